@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+enum class MessageIcon { Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// One file-type entry of a file dialog: its display text and its pattern ("*.csv").
+struct FileFilter {
+    QString text;
+    QString pattern;
+    friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+
+struct FileDialogRequest {
+    QWidget* owner = nullptr;
+    QString title;                // empty: the toolkit's own title
+    QString defaultName;          // proposed file name (may be a full path)
+    QList<FileFilter> filters;    // the first is in effect
+    QString defaultSuffix;        // added when the user types a name without one
+    bool overwritePrompt = false; // save: ask before replacing an existing file
+    bool fileMustExist = false;   // open: the chosen file must exist
+};
+
+// Every message box and file dialog of the program goes through this seam. The real one shows Qt
+// dialogs; tests record each call and answer from a script.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MessageAnswer Message(QWidget* owner, const QString& caption, const QString& text,
+                                  MessageIcon icon, MessageButtons buttons) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> OpenFileName(const FileDialogRequest& request) = 0;
+};

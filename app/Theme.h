@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/Rect.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// The five fonts every panel paints with (face "Meiryo UI", falling back to Noto Sans CJK JP).
+struct Fonts {
+    QFont FontSmall;  // 12 px regular: chart labels, legends, notes, card captions
+    QFont FontNormal; // 14 px regular: controls, sidebar items, lists, button captions
+    QFont FontBold;   // 14 px bold: sidebar title, card and section titles, active graph tab
+    QFont FontHeader; // 16 px bold: section headers
+    QFont FontLarge;  // 20 px bold: the large figures of the summary cards
+};
+
+// Created in the order FontSmall, FontNormal, FontBold, FontHeader, FontLarge.
+Fonts CreateFonts();
+
+// The recurring colours of the theme.
+namespace Theme {
+inline const QColor Background{244, 244, 244};    // panel background (BackgroundBrush)
+inline const QColor CardFill{255, 255, 255};      // card interior
+inline const QColor CardBorder{204, 204, 204};    // card border and thin rules
+inline const QColor TextPrimary{51, 51, 51};      // titles, values
+inline const QColor TextSecondary{102, 102, 102}; // field labels, card captions
+inline const QColor TextMuted{136, 136, 136};     // notes, legends, axis labels
+inline const QColor Rule{187, 187, 187};          // section-title underline, inactive sidebar items
+inline const QColor ChartBackground{249, 249, 249};
+inline const QColor ChartGrid{238, 238, 238};
+inline const QColor Rise{42, 122, 42};
+inline const QColor Fall{170, 0, 0}; // also destructive actions
+inline const QColor ButtonFace{240, 240, 240};
+inline const QColor ButtonFacePressed{224, 224, 224};
+} // namespace Theme
+
+// Rect has exclusive right and bottom edges; QRect's right() and bottom() are inclusive.
+inline QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// A white card with a 1-px grey border and 6 x 6 rounded corners over the rectangle.
+void DrawCard(QPainter& painter, const Rect& rect);
+
+// A section title in FontHeader with its 2-px underline 30 px below the top edge. Only the left,
+// top and right edges of the rectangle are used.
+void DrawSectionHeader(QPainter& painter, const Rect& rect, const QString& text, const Fonts& fonts);
+
+// Single-line text in the rectangle, clipped to it, never wrapped. align: Qt::Alignment flags
+// (Qt::AlignLeft | Qt::AlignVCenter and so on; without a vertical flag the text sits at the top).
+// elide: cut with an ellipsis at the end when too long.
+void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
+                  const QColor& color, int align, bool elide = false);

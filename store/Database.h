@@ -1,0 +1,56 @@
+#pragma once
+
+#include "store/Records.h"
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct DataStore;
+
+// The one SQLite connection of the process, or none. Closes itself when destroyed.
+class DatabaseHandle {
+public:
+    DatabaseHandle() = default;
+    ~DatabaseHandle();
+    DatabaseHandle(const DatabaseHandle&) = delete;
+    DatabaseHandle& operator=(const DatabaseHandle&) = delete;
+    DatabaseHandle(DatabaseHandle&& other) noexcept;
+    DatabaseHandle& operator=(DatabaseHandle&& other) noexcept;
+
+    sqlite3* get() const { return db_; }
+    explicit operator bool() const { return db_ != nullptr; }
+    // Takes ownership of an open connection, closing the previous one.
+    void reset(sqlite3* db = nullptr);
+    sqlite3* release();
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// sqlite3_exec without a callback; false without a connection or on any error.
+bool ExecSql(DatabaseHandle& db, const char* sql);
+
+// Creates both tables and indexes if missing and stamps user_version 2 unless it is already 2 or
+// more. Existing tables are never altered.
+bool EnsureSchema(DatabaseHandle& db);
+
+// Opens or creates the file (creating only its last folder level), prepares the schema and makes
+// it the current connection. On failure the previous connection stays current and untouched.
+bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
+
+// Replaces the whole list by the table's rows (ymd DESC, id DESC). The list is cleared first; a
+// load that cannot read every row returns false and leaves the list empty.
+bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
+bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
+
+// Replaces the whole table by the list in one transaction; the first record gets the smallest id.
+// Any failure, COMMIT included, rolls back and returns false.
+bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list);
+bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list);
+
+void CloseDatabase(DatabaseHandle& db);
+
+// Moves the data to the database file at newPath: opens it, writes both lists into it and stores
+// the path in config.ini. On failure the previous file stays current and DatabasePath unchanged.
+bool ChangeSavePath(DataStore& store, const std::u16string& newPath);

@@ -1,0 +1,51 @@
+#include "store/Records.h"
+
+namespace {
+
+bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+} // namespace
+
+void Memo::Assign(std::u16string_view text) {
+    units_.fill(0);
+    size_t n = text.size();
+    // Stop at an embedded terminator, as a copy into a C buffer would.
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] == 0) {
+            n = i;
+            break;
+        }
+    }
+    if (n > MemoCapacity - 1) {
+        n = MemoCapacity - 1;
+        if (IsHighSurrogate(text[n - 1])) {
+            --n;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        units_[i] = text[i];
+    }
+}
+
+std::u16string_view Memo::View() const {
+    size_t n = 0;
+    while (n < units_.size() && units_[n] != 0) {
+        ++n;
+    }
+    return std::u16string_view(units_.data(), n);
+}
+
+int32_t PackYmd(int32_t year, int32_t month, int32_t day) {
+    const uint32_t y = static_cast<uint32_t>(year);
+    const uint32_t m = static_cast<uint32_t>(month);
+    const uint32_t d = static_cast<uint32_t>(day);
+    return static_cast<int32_t>((y * 100u + m) * 100u + d);
+}
+
+void UnpackYmd(int32_t ymd, int32_t& year, int32_t& month, int32_t& day) {
+    year = ymd / 10000;
+    month = (ymd / 100) % 100;
+    day = ymd % 100;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Size of a memo buffer in UTF-16 units, terminator included: at most 63 units of text.
+constexpr int MemoCapacity = 64;
+
+// A memo as the records hold it: a fixed buffer of 64 UTF-16 units, zero-terminated.
+// Every memo is copied in with truncation to 63 units, never rejected.
+class Memo {
+public:
+    Memo() = default;
+    Memo(std::u16string_view text) { Assign(text); } // NOLINT: implicit on purpose, memos are texts
+
+    // Copies at most 63 units. A cut that would leave the high half of a surrogate pair at the
+    // end drops that half too, so the stored text is always valid UTF-16.
+    void Assign(std::u16string_view text);
+
+    std::u16string_view View() const;
+    std::u16string Str() const { return std::u16string(View()); }
+    bool Empty() const { return units_[0] == 0; }
+
+    friend bool operator==(const Memo& a, const Memo& b) { return a.View() == b.View(); }
+
+private:
+    std::array<char16_t, MemoCapacity> units_{};
+};
+
+// One snapshot of the household's total assets.
+struct AssetRecord {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    int64_t amount = 0; // whole yen
+    Memo memo;
+
+    friend bool operator==(const AssetRecord&, const AssetRecord&) = default;
+};
+
+// One income received on one day. category: 0 給与, 1 副収入, 2 その他.
+struct IncomeRecord {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    int64_t amount = 0; // whole yen
+    int32_t category = 0;
+    Memo memo;
+
+    friend bool operator==(const IncomeRecord&, const IncomeRecord&) = default;
+};
+
+// The packed date: year*10000 + month*100 + day in signed 32-bit arithmetic (wrapping, as the
+// stored column does, rather than undefined for absurd years).
+int32_t PackYmd(int32_t year, int32_t month, int32_t day);
+void UnpackYmd(int32_t ymd, int32_t& year, int32_t& month, int32_t& day);
+
+template <typename Record> int32_t RecordYmd(const Record& r) {
+    return PackYmd(r.year, r.month, r.day);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// Where the data live. Filled at start-up by ResolveStoragePaths; DatabasePath changes later only
+// through ChangeSavePath.
+struct StoragePaths {
+    std::u16string DatabasePath;  // the database file in use
+    std::u16string LegacyCsvPath; // an old CSV data file to migrate once at start-up, or empty
+    bool ConfigNeedsWrite = false; // SavePath must be (re)written once the database has opened
+};
+
+// The per-user folder, ending in a separator: $APPDATA/Kinvarlet/ when APPDATA is set, else
+// $XDG_DATA_HOME/Kinvarlet/, else ~/.local/share/Kinvarlet/. Read afresh on every call.
+std::u16string GetAppDataFolder();
+
+// The per-user folder + "config.ini".
+std::u16string ConfigFilePath();
+
+// The part of the path up to and including its last '\' or '/'; empty when there is none.
+std::u16string DirectoryOf(const std::u16string& path);
+
+// Start-up: reads config.ini and decides DatabasePath, LegacyCsvPath and ConfigNeedsWrite.
+void ResolveStoragePaths(StoragePaths& paths);
+
+// Writes DatabasePath as [Settings] SavePath of config.ini, keeping everything else in the file.
+void WriteSavePathSetting(const StoragePaths& paths);
