@@ -1,0 +1,27 @@
+#include "analytics/Calendar.h"
+
+#include "analytics/Wrapping.h"
+
+bool IsLeapYear(int32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+    static constexpr int32_t Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) {
+        return 30;
+    }
+    if (month == 2 && IsLeapYear(year)) {
+        return 29;
+    }
+    return Lengths[month - 1];
+}
+
+int64_t JulianDay(int32_t year, int32_t month, int32_t day) {
+    using namespace Wrapping;
+    const int32_t a = Sub32(14, month) / 12;
+    const int32_t y = Sub32(Add32(year, 4800), a);
+    const int32_t monthTerm = Sub32(Mul32(153, Add32(month, Mul32(12, a))), 457) / 5;
+    return static_cast<int64_t>(day) + monthTerm + 365 * static_cast<int64_t>(y) + y / 4 - y / 100 + y / 400 -
+           32045;
+}

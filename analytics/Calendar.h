@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// Gregorian leap years: divisible by 4 and not by 100, or divisible by 400.
+bool IsLeapYear(int32_t year);
+
+// Length of a month; a month outside 1..12 counts as 30 days.
+int32_t DaysInMonth(int32_t year, int32_t month);
+
+// The Gregorian day number (2000-01-01 is 2451545). Inputs are not validated: the result is linear
+// in the day, so day 31 of a 30-day month is the next month's first day. The intermediate products
+// and quotients are 32-bit and wrap on absurd inputs (never undefined); 365 * y and the final sum
+// are 64-bit.
+int64_t JulianDay(int32_t year, int32_t month, int32_t day);
