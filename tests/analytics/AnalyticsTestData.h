@@ -22,3 +22,16 @@ inline IncomeRecord Income(int32_t year, int32_t month, int32_t day, int64_t amo
     r.category = category;
     return r;
 }
+
+#include "analytics/MonthSummary.h"
+
+#include <ostream>
+
+// Readable failures: every field of a summary, in order.
+inline void PrintTo(const MonthSummary& s, std::ostream* os) {
+    *os << "{" << s.year << "-" << s.month << " start " << s.startYmd << " end " << s.endYmd
+        << (s.isCutOff ? " cut" : "") << (s.isComputable ? " computable" : " not-computable") << " assets "
+        << s.assetsAtStart << ".." << s.assetsAtEnd << " change " << s.assetChange << " income "
+        << s.incomeTotal << "/" << s.incomeToEnd << " spending " << s.spending << " snapshots "
+        << s.snapshotCount << "}";
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "store/Ledger.h"
+#include "store/Records.h"
+
+#include <cstdint>
+#include <vector>
+
+// One calendar month's figures. Spending is never entered: it is the month's income minus the
+// change of total assets, the totals at the month's edges interpolated between snapshots.
+struct MonthSummary {
+    int32_t year = 0;
+    int32_t month = 0;         // 1..12
+    int32_t startYmd = 0;      // day 1 of the month
+    int32_t endYmd = 0;        // the cut-off date when isCutOff, else the month's last day
+    bool isCutOff = false;     // the cut-off lies before day 1 of the next month
+    bool isComputable = false; // both edge values found; else assets*, assetChange, spending are 0
+    int64_t assetsAtStart = 0; // total assets on day 1
+    int64_t assetsAtEnd = 0;   // total assets at the cut-off, or on day 1 of the next month
+    int64_t assetChange = 0;   // assetsAtEnd - assetsAtStart
+    int64_t incomeTotal = 0;   // incomes dated within the whole month
+    int64_t incomeToEnd = 0;   // incomes dated from day 1 to endYmd; 0 when endYmd < startYmd
+    int64_t spending = 0;      // incomeToEnd - assetChange
+    int32_t snapshotCount = 0; // snapshots whose year and month are this month's
+
+    friend bool operator==(const MonthSummary&, const MonthSummary&) = default;
+};
+
+// The largest ymd among the snapshots, or 0 when there are none.
+int32_t LatestAssetYmd(const std::vector<AssetRecord>& assets);
+
+// One month's figures. cutoffYmd > 0 counts the month only up to that date (the dashboard passes
+// LatestAssetYmd); 0 or less means no cut-off. Sums and differences of yen wrap modulo 2^64.
+MonthSummary SummarizeMonth(const std::vector<AssetRecord>& assets, const std::vector<IncomeRecord>& incomes,
+                            int32_t year, int32_t month, int32_t cutoffYmd);
+
+// Longest series BuildMonthSeries returns: ten thousand years of months. Only records with
+// absurd years span more; the series then keeps the most recent months instead of exhausting
+// memory.
+constexpr int64_t MaxSeriesMonths = 120000;
+
+// Every month from the earliest to the latest month holding any record, oldest first, each
+// summarised with LatestAssetYmd as cut-off. lastMonths > 0 keeps only that many most recent
+// months; 0 or less keeps all (up to MaxSeriesMonths).
+std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& assets,
+                                           const std::vector<IncomeRecord>& incomes, int32_t lastMonths);
+
+inline int32_t LatestAssetYmd(const Ledger& ledger) {
+    return LatestAssetYmd(ledger.AssetList);
+}
+inline MonthSummary SummarizeMonth(const Ledger& ledger, int32_t year, int32_t month, int32_t cutoffYmd) {
+    return SummarizeMonth(ledger.AssetList, ledger.IncomeList, year, month, cutoffYmd);
+}
+inline std::vector<MonthSummary> BuildMonthSeries(const Ledger& ledger, int32_t lastMonths) {
+    return BuildMonthSeries(ledger.AssetList, ledger.IncomeList, lastMonths);
+}
