@@ -1,0 +1,124 @@
+#include "analytics/AmountText.h"
+
+#include "analytics/Wrapping.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using namespace AmountSymbol;
+
+std::u16string Ascii(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+std::u16string YenOfMagnitude(uint64_t magnitude, bool withSign) {
+    const std::string digits = std::to_string(magnitude);
+    std::u16string text(1, Yen);
+    if (withSign) {
+        text += u'-';
+    }
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += u',';
+        }
+        text += static_cast<char16_t>(digits[i]);
+    }
+    return text;
+}
+
+// newer - older as a sign and a magnitude, exact for any two 64-bit amounts.
+struct Difference {
+    int sign = 0; // -1, 0, 1
+    uint64_t magnitude = 0;
+};
+
+Difference Subtract(int64_t newer, int64_t older) {
+    if (newer > older) {
+        return {1, static_cast<uint64_t>(newer) - static_cast<uint64_t>(older)};
+    }
+    if (newer < older) {
+        return {-1, static_cast<uint64_t>(older) - static_cast<uint64_t>(newer)};
+    }
+    return {};
+}
+
+std::u16string PercentText(char16_t sign, double percent) {
+    char buffer[400]; // "%.1f" of any double fits
+    std::snprintf(buffer, sizeof buffer, "%.1f", std::fabs(percent));
+    return std::u16string{sign, u' '} + Ascii(buffer) + u'%';
+}
+
+} // namespace
+
+std::u16string FormatYen(int64_t amount) {
+    return YenOfMagnitude(Wrapping::Magnitude(amount), false);
+}
+
+std::u16string FormatYenSigned(int64_t amount) {
+    return YenOfMagnitude(Wrapping::Magnitude(amount), amount < 0);
+}
+
+double ChangePercent(int64_t newer, int64_t older) {
+    if (older <= 0) {
+        return 0;
+    }
+    const Difference d = Subtract(newer, older);
+    const double delta = d.sign < 0 ? -static_cast<double>(d.magnitude) : static_cast<double>(d.magnitude);
+    return delta / static_cast<double>(older) * 100;
+}
+
+std::u16string FormatChangeText(ChangeTextKind kind, int64_t newer, std::optional<int64_t> older) {
+    if (!older) {
+        return kind == ChangeTextKind::AssetHistory ? std::u16string{Minus} + u"\uFF08初回\uFF09"
+                                                    : std::u16string(1, NoValue);
+    }
+    const Difference d = Subtract(newer, *older);
+    const std::u16string yen = YenOfMagnitude(d.magnitude, false);
+    const std::u16string rise = std::u16string{RiseArrow, u' ', FullwidthPlus} + yen;
+    const std::u16string fall = std::u16string{FallArrow, u' ', Minus} + yen;
+    switch (kind) {
+    case ChangeTextKind::DashboardValue:
+        return d.sign < 0 ? fall : rise;
+    case ChangeTextKind::DashboardPercent:
+        return PercentText(d.sign < 0 ? Minus : FullwidthPlus, ChangePercent(newer, *older));
+    case ChangeTextKind::RecentList:
+        return d.sign > 0 ? rise : d.sign < 0 ? fall : std::u16string(1, NoValue);
+    case ChangeTextKind::AssetHistory:
+        if (d.sign == 0) {
+            return std::u16string{PlusMinus, u'0'};
+        }
+        return d.sign > 0 ? std::u16string{RiseArrow, u' ', u'+'} + yen : fall;
+    }
+    return {};
+}
+
+std::u16string FormatAssetChange(int64_t change) {
+    if (change == 0) {
+        return std::u16string{PlusMinus, u'0'};
+    }
+    return (change > 0 ? FullwidthPlus : Minus) + FormatYen(change);
+}
+
+std::u16string FormatSpending(int64_t spending) {
+    return spending < 0 ? Minus + FormatYen(spending) : FormatYen(spending);
+}
+
+std::optional<Rgb> ChangeTextColor(std::u16string_view text) {
+    if (text.starts_with(RiseArrow)) {
+        return AmountColor::Rise;
+    }
+    if (text.starts_with(FallArrow)) {
+        return AmountColor::Fall;
+    }
+    return std::nullopt;
+}
+
+Rgb AssetChangeColor(int64_t change) {
+    return change > 0 ? AmountColor::Rise : change < 0 ? AmountColor::Fall : AmountColor::TextPrimary;
+}
+
+Rgb SpendingColor(int64_t spending) {
+    return spending < 0 ? AmountColor::Rise : AmountColor::TextPrimary;
+}

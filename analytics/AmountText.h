@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Texts of yen amounts and of changes between snapshots, as UTF-16. Symbols that look alike are
+// distinct code points and matter: U+FFE5 ￥, U+FF0B ＋, U+2212 −, U+00B1 ±, U+25B2 ▲, U+25BC ▼,
+// U+2015 ―. No text here is ever cut: the longest is 30 units.
+namespace AmountSymbol {
+constexpr char16_t Yen = u'\uFFE5';
+constexpr char16_t FullwidthPlus = u'\uFF0B';
+constexpr char16_t Minus = u'\u2212';
+constexpr char16_t PlusMinus = u'\u00B1';
+constexpr char16_t RiseArrow = u'\u25B2';
+constexpr char16_t FallArrow = u'\u25BC';
+constexpr char16_t NoValue = u'\u2015';
+} // namespace AmountSymbol
+
+// "￥" and the digits of |amount| grouped by three with ","; the sign is dropped (each caller
+// writes its own). 1234567 gives ￥1,234,567; -5000 gives ￥5,000.
+std::u16string FormatYen(int64_t amount);
+
+// FormatYen with the sign kept: an ASCII "-" right after the yen sign, as in ￥-123,456.
+std::u16string FormatYenSigned(int64_t amount);
+
+// Where a change between a snapshot and the next older one is shown. They differ in the plus sign,
+// in what "no change" reads and in what the oldest snapshot reads.
+enum class ChangeTextKind {
+    DashboardValue,   // 前回比 card, value line: ▲ ＋￥… / ▼ −￥… / ▲ ＋￥0 / ―
+    DashboardPercent, // 前回比 card, percentage line: ＋ 12.5% / − 25.0% / ＋ 0.0% / ―
+    RecentList,       // dashboard history list: ▲ ＋￥… / ▼ −￥… / ― / ―
+    AssetHistory,     // asset history list: ▲ +￥… / ▼ −￥… / ±0 / −（初回）
+};
+
+// The change text of a snapshot worth `newer` against the next older one worth `older`
+// (std::nullopt for the oldest snapshot). The difference is taken exactly, even where it would
+// overflow 64 bits.
+std::u16string FormatChangeText(ChangeTextKind kind, int64_t newer, std::optional<int64_t> older);
+
+// (newer - older) / older * 100 in doubles, or 0 when older is 0 or below.
+double ChangePercent(int64_t newer, int64_t older);
+
+// The spending card's asset change: ＋￥… above 0, −￥… below 0, ±0 at 0.
+std::u16string FormatAssetChange(int64_t change);
+
+// The spending card's spending: ￥… at 0 or above, −￥… below 0.
+std::u16string FormatSpending(int64_t spending);
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+namespace AmountColor {
+constexpr Rgb Rise{42, 122, 42};
+constexpr Rgb Fall{170, 0, 0};
+constexpr Rgb TextPrimary{51, 51, 51};
+constexpr Rgb TextSecondary{102, 102, 102};
+} // namespace AmountColor
+
+// A change text starting with ▲ is drawn in Rise, one starting with ▼ in Fall; any other text
+// (std::nullopt) keeps the normal text colour of wherever it is shown.
+std::optional<Rgb> ChangeTextColor(std::u16string_view text);
+
+// Spending card: the asset change is Rise above 0, Fall below 0, TextPrimary at 0; the spending is
+// Rise when negative (assets grew by more than the income), else TextPrimary.
+Rgb AssetChangeColor(int64_t change);
+Rgb SpendingColor(int64_t spending);
