@@ -1,0 +1,128 @@
+#pragma once
+
+// Helpers shared by the store tests: files as bytes, a second SQLite connection that plays
+// another program, records in one line, environment variables set for one scope.
+
+#include "store/Records.h"
+#include "store/Utf.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace storetest {
+
+inline std::u16string U16(const std::filesystem::path& p) {
+    return Utf8ToUtf16(p.string());
+}
+
+inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << p;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline AssetRecord Asset(int32_t y, int32_t m, int32_t d, int64_t amount, std::u16string_view memo = u"") {
+    AssetRecord r;
+    r.year = y;
+    r.month = m;
+    r.day = d;
+    r.amount = amount;
+    r.memo = memo;
+    return r;
+}
+
+inline IncomeRecord Income(int32_t y, int32_t m, int32_t d, int64_t amount, int32_t category,
+                           std::u16string_view memo = u"") {
+    IncomeRecord r;
+    r.year = y;
+    r.month = m;
+    r.day = d;
+    r.amount = amount;
+    r.category = category;
+    r.memo = memo;
+    return r;
+}
+
+// A connection of its own on a database file, as another program would hold one.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    }
+    ~OtherConnection() { sqlite3_close(db_); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    sqlite3* get() const { return db_; }
+
+    // Runs statements; the test fails on any error.
+    void Exec(const std::string& sql) {
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+        EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
+        sqlite3_free(message);
+    }
+
+    // The first column of every row, as text (NULL as "<null>").
+    std::vector<std::string> Column(const std::string& sql) {
+        std::vector<std::string> out;
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sql;
+        while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            out.push_back(text ? reinterpret_cast<const char*>(text) : "<null>");
+        }
+        sqlite3_finalize(stmt);
+        return out;
+    }
+
+    int64_t Integer(const std::string& sql) {
+        const auto rows = Column(sql);
+        EXPECT_EQ(rows.size(), 1u) << sql;
+        return rows.empty() ? -1 : std::stoll(rows[0]);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Sets (or with nullopt removes) an environment variable until the end of the scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            previous_ = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnv() { Set(previous_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    void Set(const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name_.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name_.c_str());
+        }
+    }
+    std::string name_;
+    std::optional<std::string> previous_;
+};
+
+} // namespace storetest
