@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A small INI reader and writer for config.ini. The file is UTF-8 (a leading byte-order mark is
+// accepted and kept); section and key names match ignoring ASCII case.
+
+// The longest value ReadIniString hands back, in UTF-16 units.
+constexpr size_t IniValueCapacity = 259;
+
+// The value of key in section, surrounding blanks and one pair of enclosing quotes removed, cut to
+// IniValueCapacity units. A missing file, section or key reads as "".
+std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
+                             std::u16string_view key);
+
+// Sets key in section to value, adding the section or the key when missing. Every other line of
+// the file is kept as it was. The file is replaced in one step (written beside it, then renamed),
+// so a failed write leaves the old file whole. False when it cannot be written, or when a name or
+// the value holds a line break (which would add lines of its own to the file).
+bool WriteIniString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
+                    std::u16string_view value);

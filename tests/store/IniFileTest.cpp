@@ -1,0 +1,109 @@
+#include "store/IniFile.h"
+
+#include "StoreTestSupport.h"
+#include "support/TempAppData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using storetest::ReadBytes;
+using storetest::U16;
+using storetest::WriteBytes;
+
+struct ReadCase {
+    const char* name;
+    std::string file; // bytes of config.ini
+    std::u16string expected;
+};
+
+class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniReadTest, ReadsSavePath) {
+    TempDir dir;
+    const auto file = dir.Path() / "config.ini";
+    WriteBytes(file, GetParam().file);
+    EXPECT_EQ(ReadIniString(U16(file), u"Settings", u"SavePath"), GetParam().expected);
+}
+
+const std::string LongValue(300, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReadTest,
+    ::testing::Values(
+        ReadCase{"Plain", "[Settings]\nSavePath=/data/k.db\n", u"/data/k.db"},
+        ReadCase{"NamesIgnoreCase", "[settings]\nSAVEPATH=/data/k.db\n", u"/data/k.db"},
+        ReadCase{"BlanksAroundEverything", "  [ Settings ]  \n  SavePath  =   /a b/k.db   \n",
+                 u"/a b/k.db"},
+        ReadCase{"EnclosingQuotesDropped", "[Settings]\nSavePath=\"/a b/k.db\"\n", u"/a b/k.db"},
+        ReadCase{"CrLfAndBom", "\xEF\xBB\xBF[Settings]\r\nSavePath=/k.db\r\n", u"/k.db"},
+        ReadCase{"Utf8Value", "[Settings]\nSavePath=/\xE5\xAE\xB6\xE8\xA8\x88/k.db\n", u"/家計/k.db"},
+        ReadCase{"KeyInAnotherSection", "[Other]\nSavePath=/x.db\n[Settings]\nName=1\n", u""},
+        ReadCase{"FirstSectionAndKeyWin",
+                 "[Settings]\nSavePath=/one.db\nSavePath=/two.db\n[Settings]\nSavePath=/three.db\n",
+                 u"/one.db"},
+        ReadCase{"CommentedOut", "[Settings]\n;SavePath=/x.db\n", u""},
+        ReadCase{"NoSection", "SavePath=/x.db\n", u""},
+        ReadCase{"EmptyValue", "[Settings]\nSavePath=\n", u""},
+        ReadCase{"EmptyFile", "", u""},
+        ReadCase{"CutTo259Units", "[Settings]\nSavePath=" + LongValue + "\n", std::u16string(259, u'x')}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFile, MissingFileReadsEmpty) {
+    TempDir dir;
+    EXPECT_EQ(ReadIniString(U16(dir.Path() / "none.ini"), u"Settings", u"SavePath"), u"");
+}
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before; // nothing: no file yet
+    std::string after;
+};
+
+class IniWriteTest : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWriteTest, SetsTheKeyAndKeepsEverythingElse) {
+    TempDir dir;
+    const auto file = dir.Path() / "config.ini";
+    if (GetParam().before) {
+        WriteBytes(file, *GetParam().before);
+    }
+    ASSERT_TRUE(WriteIniString(U16(file), u"Settings", u"SavePath", u"/新しい/k.db"));
+    EXPECT_EQ(ReadBytes(file), GetParam().after);
+    EXPECT_EQ(ReadIniString(U16(file), u"Settings", u"SavePath"), u"/新しい/k.db");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini.tmp"));
+}
+
+const std::string NewValue = "/\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84/k.db";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWriteTest,
+    ::testing::Values(
+        WriteCase{"NewFile", std::nullopt, "[Settings]\nSavePath=" + NewValue + "\n"},
+        WriteCase{"ReplacesValueInPlace",
+                  "; mine\n[Other]\nA=1\n[settings]\nX=2\nsavepath=/old.db\nY=3\n",
+                  "; mine\n[Other]\nA=1\n[settings]\nX=2\nSavePath=" + NewValue + "\nY=3\n"},
+        WriteCase{"AddsKeyAfterTheSectionsLastEntry", "[Settings]\nX=2\n\n[Other]\nA=1\n",
+                  "[Settings]\nX=2\nSavePath=" + NewValue + "\n\n[Other]\nA=1\n"},
+        WriteCase{"AddsSectionAtTheEnd", "[Other]\nA=1",
+                  "[Other]\nA=1\n\n[Settings]\nSavePath=" + NewValue + "\n"},
+        WriteCase{"KeepsCrLfAndBom", "\xEF\xBB\xBF[Settings]\r\nSavePath=/old.db\r\n",
+                  "\xEF\xBB\xBF[Settings]\r\nSavePath=" + NewValue + "\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFile, RefusesLineBreaksThatWouldAddLines) {
+    TempDir dir;
+    const auto file = dir.Path() / "config.ini";
+    WriteBytes(file, "[Settings]\nSavePath=/old.db\n");
+    EXPECT_FALSE(WriteIniString(U16(file), u"Settings", u"SavePath", u"/x.db\n[Evil]\nA=1"));
+    EXPECT_FALSE(WriteIniString(U16(file), u"Settings", u"SavePath", u"/x.db\r"));
+    EXPECT_EQ(ReadBytes(file), "[Settings]\nSavePath=/old.db\n");
+}
+
+TEST(IniFile, WriteIntoMissingFolderFails) {
+    TempDir dir;
+    EXPECT_FALSE(WriteIniString(U16(dir.Path() / "missing" / "config.ini"), u"Settings", u"SavePath",
+                                u"/x.db"));
+}
+
+} // namespace
