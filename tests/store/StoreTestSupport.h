@@ -100,6 +100,51 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// Overwrites one page of a database file with garbage: the rightmost leaf of the named b-tree,
+// which holds its last rows. Returns the page number, 0 when none was found.
+inline int64_t DamageLastLeaf(const std::filesystem::path& file, const std::string& btree) {
+    int64_t page = 0;
+    int64_t pageSize = 0;
+    {
+        OtherConnection db(file);
+        const auto pages = db.Column("SELECT pageno FROM dbstat WHERE name='" + btree +
+                                     "' AND pagetype='leaf' ORDER BY path DESC LIMIT 1;");
+        if (pages.empty()) {
+            return 0;
+        }
+        page = std::stoll(pages[0]);
+        pageSize = db.Integer("PRAGMA page_size;");
+    }
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp((page - 1) * pageSize);
+    const std::string garbage(static_cast<size_t>(pageSize), '\xFF');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    return f.good() ? page : 0;
+}
+
+// How many rows a query yields before it stops, and whether it stopped on an error.
+struct StepOutcome {
+    int rows = 0;
+    bool error = false;
+};
+
+inline StepOutcome StepThrough(const std::filesystem::path& file, const char* sql) {
+    OtherConnection db(file);
+    StepOutcome out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        out.error = true;
+        return out;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        ++out.rows;
+    }
+    out.error = rc != SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    return out;
+}
+
 // Sets (or with nullopt removes) an environment variable until the end of the scope.
 class ScopedEnv {
 public:
