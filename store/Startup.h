@@ -7,11 +7,14 @@
 // whether the asset table is empty).
 bool OpenStartupDatabase(DataStore& store);
 
-// The sample data of a first start: four snapshots, and four incomes when there are none.
+// The sample data of a first start, appended and saved: four snapshots, and four incomes when
+// IncomeList (already loaded) is empty.
 void SeedSampleData(DataStore& store);
 
-// The whole data side of start-up: storage location, database, migration, load or seed.
-// False means the database cannot be used; the caller tells the user and stops.
+// The whole data side of start-up: storage location, database, migration, then both lists loaded,
+// or seeded when the asset table is empty. False means the database cannot be used (it cannot be
+// opened, or a table cannot be read whole); the connection is then closed and nothing was written
+// to the file. The caller tells the user and stops.
 bool StartData(DataStore& store);
 
 // The data side of shutdown: both lists saved once more, the connection closed.
