@@ -53,8 +53,7 @@ bool ReadMemo(sqlite3_stmt* stmt, int column, Memo& memo) {
 
 bool BindMemo(sqlite3_stmt* stmt, int index, const Memo& memo) {
     const std::u16string_view text = memo.View();
-    return sqlite3_bind_text16(stmt, index, text.data(),
-                               static_cast<int>(text.size() * sizeof(char16_t)),
+    return sqlite3_bind_text16(stmt, index, text.data(), static_cast<int>(text.size() * sizeof(char16_t)),
                                SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
@@ -210,9 +209,8 @@ bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
 }
 
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
-    return LoadList(db,
-                    "SELECT ymd, amount, category, memo FROM incomes ORDER BY ymd DESC, id DESC;",
-                    list, [](sqlite3_stmt* stmt, IncomeRecord& r) {
+    return LoadList(db, "SELECT ymd, amount, category, memo FROM incomes ORDER BY ymd DESC, id DESC;", list,
+                    [](sqlite3_stmt* stmt, IncomeRecord& r) {
                         UnpackYmd(sqlite3_column_int(stmt, 0), r.year, r.month, r.day);
                         r.amount = sqlite3_column_int64(stmt, 1);
                         r.category = ClampCategory(sqlite3_column_int(stmt, 2));
@@ -221,8 +219,8 @@ bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
 }
 
 bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list) {
-    return SaveList(db, "DELETE FROM assets;", "INSERT INTO assets(ymd, amount, memo) VALUES(?,?,?);",
-                    list, [](sqlite3_stmt* stmt, const AssetRecord& r) {
+    return SaveList(db, "DELETE FROM assets;", "INSERT INTO assets(ymd, amount, memo) VALUES(?,?,?);", list,
+                    [](sqlite3_stmt* stmt, const AssetRecord& r) {
                         return sqlite3_bind_int64(stmt, 1, RecordYmd(r)) == SQLITE_OK &&
                                sqlite3_bind_int64(stmt, 2, r.amount) == SQLITE_OK &&
                                BindMemo(stmt, 3, r.memo);

@@ -216,8 +216,7 @@ void ReadLine(std::u16string_view line, std::vector<AssetRecord>& list) {
         }
         record.memo.Assign(memo);
     }
-    if (record.year > 0 && record.month >= 1 && record.month <= 12 && record.day >= 1 &&
-        record.day <= 31) {
+    if (record.year > 0 && record.month >= 1 && record.month <= 12 && record.day >= 1 && record.day <= 31) {
         list.push_back(record);
     }
 }

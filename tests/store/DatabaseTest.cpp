@@ -110,9 +110,10 @@ TEST_F(DatabaseTest, ListsRoundTrip) {
 
     // The file holds UTF-8 text and the packed dates.
     OtherConnection check(file);
-    EXPECT_EQ(check.Column("SELECT ymd || ' ' || memo FROM incomes ORDER BY id;"),
-              (std::vector<std::string>{"20260425 ", "20260405 \xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
-                                        "20260325 '; DROP TABLE incomes;--"}));
+    EXPECT_EQ(
+        check.Column("SELECT ymd || ' ' || memo FROM incomes ORDER BY id;"),
+        (std::vector<std::string>{"20260425 ", "20260405 \xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
+                                  "20260325 '; DROP TABLE incomes;--"}));
 }
 
 TEST_F(DatabaseTest, SaveReplacesTheWholeTableAndAnEmptyListEmptiesIt) {
@@ -165,7 +166,8 @@ TEST_F(DatabaseTest, CategoryOutsideTheThreeLoadsAsOther) {
         std::string stored;
         int32_t loaded;
     };
-    const std::vector<Case> cases{{"0", 0}, {"1", 1}, {"2", 2}, {"3", 2}, {"7", 2}, {"-1", 2}, {"-2147483648", 2}};
+    const std::vector<Case> cases{{"0", 0}, {"1", 1},  {"2", 2},          {"3", 2},
+                                  {"7", 2}, {"-1", 2}, {"-2147483648", 2}};
     {
         OtherConnection other(file);
         for (size_t i = 0; i < cases.size(); ++i) {
@@ -177,7 +179,8 @@ TEST_F(DatabaseTest, CategoryOutsideTheThreeLoadsAsOther) {
     ASSERT_TRUE(LoadIncomes(db, incomes));
     ASSERT_EQ(incomes.size(), cases.size());
     for (const IncomeRecord& r : incomes) {
-        EXPECT_EQ(r.category, cases[static_cast<size_t>(r.amount)].loaded) << "stored " << cases[r.amount].stored;
+        EXPECT_EQ(r.category, cases[static_cast<size_t>(r.amount)].loaded)
+            << "stored " << cases[r.amount].stored;
     }
 }
 
@@ -221,14 +224,15 @@ TEST(Database, FileOfAnotherProgramLoads) {
     {
         // Same schema, written by someone else: UTF-16 text encoding, NULL memos, no stamp.
         OtherConnection other(file);
-        other.Exec("PRAGMA encoding='UTF-16le';"
-                   "CREATE TABLE assets(id INTEGER PRIMARY KEY AUTOINCREMENT, ymd INTEGER NOT NULL, "
-                   "amount INTEGER NOT NULL, memo TEXT);"
-                   "CREATE TABLE incomes(id INTEGER PRIMARY KEY AUTOINCREMENT, ymd INTEGER NOT NULL, "
-                   "amount INTEGER NOT NULL, category INTEGER NOT NULL DEFAULT 0, memo TEXT);"
-                   "INSERT INTO assets(ymd, amount, memo) VALUES(20251002, 3080000, NULL);"
-                   "INSERT INTO assets(ymd, amount, memo) VALUES(20260215, 3165000, '給料日');"
-                   "INSERT INTO incomes(ymd, amount, category, memo) VALUES(20260405, 70000, 1, '業務委託');");
+        other.Exec(
+            "PRAGMA encoding='UTF-16le';"
+            "CREATE TABLE assets(id INTEGER PRIMARY KEY AUTOINCREMENT, ymd INTEGER NOT NULL, "
+            "amount INTEGER NOT NULL, memo TEXT);"
+            "CREATE TABLE incomes(id INTEGER PRIMARY KEY AUTOINCREMENT, ymd INTEGER NOT NULL, "
+            "amount INTEGER NOT NULL, category INTEGER NOT NULL DEFAULT 0, memo TEXT);"
+            "INSERT INTO assets(ymd, amount, memo) VALUES(20251002, 3080000, NULL);"
+            "INSERT INTO assets(ymd, amount, memo) VALUES(20260215, 3165000, '給料日');"
+            "INSERT INTO incomes(ymd, amount, category, memo) VALUES(20260405, 70000, 1, '業務委託');");
     }
     DatabaseHandle db;
     ASSERT_TRUE(OpenDatabase(db, U16(file)));
@@ -311,7 +315,8 @@ TEST_F(DatabaseTest, LoadThatBreaksOffPartWayLeavesTheListEmpty) {
     std::vector<IncomeRecord> incomes;
     for (int i = 2999; i >= 0; --i) {
         many.push_back(Asset(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, std::u16string(60, u'm')));
-        incomes.push_back(Income(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, 0, std::u16string(60, u'm')));
+        incomes.push_back(
+            Income(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, 0, std::u16string(60, u'm')));
     }
     ASSERT_TRUE(SaveAssets(db, many));
     ASSERT_TRUE(SaveIncomes(db, incomes));
@@ -319,7 +324,8 @@ TEST_F(DatabaseTest, LoadThatBreaksOffPartWayLeavesTheListEmpty) {
     ASSERT_NE(DamageLastLeaf(file, "assets"), 0);
     ASSERT_NE(DamageLastLeaf(file, "incomes"), 0);
     // The damage is where the query reads last: rows come before the error.
-    const auto outcome = StepThrough(file, "SELECT ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;");
+    const auto outcome =
+        StepThrough(file, "SELECT ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;");
     ASSERT_GT(outcome.rows, 0);
     ASSERT_TRUE(outcome.error);
 

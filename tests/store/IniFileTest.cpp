@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"Plain", "[Settings]\nSavePath=/data/k.db\n", u"/data/k.db"},
         ReadCase{"NamesIgnoreCase", "[settings]\nSAVEPATH=/data/k.db\n", u"/data/k.db"},
-        ReadCase{"BlanksAroundEverything", "  [ Settings ]  \n  SavePath  =   /a b/k.db   \n",
-                 u"/a b/k.db"},
+        ReadCase{"BlanksAroundEverything", "  [ Settings ]  \n  SavePath  =   /a b/k.db   \n", u"/a b/k.db"},
         ReadCase{"EnclosingQuotesDropped", "[Settings]\nSavePath=\"/a b/k.db\"\n", u"/a b/k.db"},
         ReadCase{"CrLfAndBom", "\xEF\xBB\xBF[Settings]\r\nSavePath=/k.db\r\n", u"/k.db"},
         ReadCase{"Utf8Value", "[Settings]\nSavePath=/\xE5\xAE\xB6\xE8\xA8\x88/k.db\n", u"/家計/k.db"},
@@ -44,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"/one.db"},
         ReadCase{"CommentedOut", "[Settings]\n;SavePath=/x.db\n", u""},
         ReadCase{"NoSection", "SavePath=/x.db\n", u""},
-        ReadCase{"EmptyValue", "[Settings]\nSavePath=\n", u""},
-        ReadCase{"EmptyFile", "", u""},
+        ReadCase{"EmptyValue", "[Settings]\nSavePath=\n", u""}, ReadCase{"EmptyFile", "", u""},
         ReadCase{"CutTo259Units", "[Settings]\nSavePath=" + LongValue + "\n", std::u16string(259, u'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -78,17 +76,16 @@ const std::string NewValue = "/\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84/k.db";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniWriteTest,
-    ::testing::Values(
-        WriteCase{"NewFile", std::nullopt, "[Settings]\nSavePath=" + NewValue + "\n"},
-        WriteCase{"ReplacesValueInPlace",
-                  "; mine\n[Other]\nA=1\n[settings]\nX=2\nsavepath=/old.db\nY=3\n",
-                  "; mine\n[Other]\nA=1\n[settings]\nX=2\nSavePath=" + NewValue + "\nY=3\n"},
-        WriteCase{"AddsKeyAfterTheSectionsLastEntry", "[Settings]\nX=2\n\n[Other]\nA=1\n",
-                  "[Settings]\nX=2\nSavePath=" + NewValue + "\n\n[Other]\nA=1\n"},
-        WriteCase{"AddsSectionAtTheEnd", "[Other]\nA=1",
-                  "[Other]\nA=1\n\n[Settings]\nSavePath=" + NewValue + "\n"},
-        WriteCase{"KeepsCrLfAndBom", "\xEF\xBB\xBF[Settings]\r\nSavePath=/old.db\r\n",
-                  "\xEF\xBB\xBF[Settings]\r\nSavePath=" + NewValue + "\r\n"}),
+    ::testing::Values(WriteCase{"NewFile", std::nullopt, "[Settings]\nSavePath=" + NewValue + "\n"},
+                      WriteCase{"ReplacesValueInPlace",
+                                "; mine\n[Other]\nA=1\n[settings]\nX=2\nsavepath=/old.db\nY=3\n",
+                                "; mine\n[Other]\nA=1\n[settings]\nX=2\nSavePath=" + NewValue + "\nY=3\n"},
+                      WriteCase{"AddsKeyAfterTheSectionsLastEntry", "[Settings]\nX=2\n\n[Other]\nA=1\n",
+                                "[Settings]\nX=2\nSavePath=" + NewValue + "\n\n[Other]\nA=1\n"},
+                      WriteCase{"AddsSectionAtTheEnd", "[Other]\nA=1",
+                                "[Other]\nA=1\n\n[Settings]\nSavePath=" + NewValue + "\n"},
+                      WriteCase{"KeepsCrLfAndBom", "\xEF\xBB\xBF[Settings]\r\nSavePath=/old.db\r\n",
+                                "\xEF\xBB\xBF[Settings]\r\nSavePath=" + NewValue + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, RefusesLineBreaksThatWouldAddLines) {
@@ -102,8 +99,8 @@ TEST(IniFile, RefusesLineBreaksThatWouldAddLines) {
 
 TEST(IniFile, WriteIntoMissingFolderFails) {
     TempDir dir;
-    EXPECT_FALSE(WriteIniString(U16(dir.Path() / "missing" / "config.ini"), u"Settings", u"SavePath",
-                                u"/x.db"));
+    EXPECT_FALSE(
+        WriteIniString(U16(dir.Path() / "missing" / "config.ini"), u"Settings", u"SavePath", u"/x.db"));
 }
 
 } // namespace

@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Asset(2025, 2, 31, 5, u"2月31日"), Asset(2025, 1, 1, -7),
                      Asset(2025, 1, 2, 0, u"say \"hi\""), Asset(2025, 1, 3, 9, u"in \"quotes\"\", too")}},
         // UTF-8 byte-order mark right before the first year, CR LF line ends.
-        FixtureCase{"bom-crlf.csv",
-                    {Asset(2026, 4, 3, 3250000), Asset(2026, 2, 15, 3165000, u"給料日")}},
+        FixtureCase{"bom-crlf.csv", {Asset(2026, 4, 3, 3250000), Asset(2026, 2, 15, 3165000, u"給料日")}},
         // UTF-16LE byte-order mark: the whole file is UTF-16LE.
         FixtureCase{"utf16le.csv",
                     {Asset(2026, 1, 10, 3200000, u"現金, 預金"), Asset(2025, 10, 2, 3080000, u"\U0001F600")}},
@@ -98,8 +97,7 @@ const std::u16string Memo63(63, u'x');
 INSTANTIATE_TEST_SUITE_P(
     Cases, LegacyBytesTest,
     ::testing::Values(
-        BytesCase{"Empty", "", {}},
-        BytesCase{"OnlyABom", "\xEF\xBB\xBF", {}},
+        BytesCase{"Empty", "", {}}, BytesCase{"OnlyABom", "\xEF\xBB\xBF", {}},
         BytesCase{"OnlyLineEnds", "\n\r\n\r\r\n\n", {}},
         BytesCase{"NoLineEndAtTheEnd", "2025,10,2,3080000", {Asset(2025, 10, 2, 3080000)}},
         BytesCase{"FewerThanFourFields", "2025,10,2\n2025,10\n2025\n", {}},
@@ -110,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"InvalidDates",
                   "2025,13,2,1\n0,1,1,1\n2025,0,1,1\n2025,1,0,1\n2025,1,32,1\n-5,1,1,1\n2025,12,31,1\n",
                   {Asset(2025, 12, 31, 1)}},
-        BytesCase{"NumbersReadLikeTheCLibrary", " 2025, +10,\t2, -3080000\n2024x,7y,3z,12abc,m\n",
+        BytesCase{"NumbersReadLikeTheCLibrary",
+                  " 2025, +10,\t2, -3080000\n2024x,7y,3z,12abc,m\n",
                   {Asset(2025, 10, 2, -3080000), Asset(2024, 7, 3, 12, u"m")}},
         BytesCase{"NoDigitsReadZero", "+,1,1,1\n-,1,1,1\n", {}},
         BytesCase{"OverflowClampsInsteadOfWrapping",
@@ -118,24 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "2025,1,1,-99999999999999999999\n2025,1,1,-9223372036854775808\n",
                   {Asset(INT32_MAX, 1, 1, 1), Asset(2025, 1, 1, INT64_MAX), Asset(2025, 1, 1, INT64_MIN),
                    Asset(2025, 1, 1, INT64_MIN)}},
-        BytesCase{"MemoCutTo63Units", "2025,1,1,1," + std::string(100, 'x') + "\n",
-                  {Asset(2025, 1, 1, 1, Memo63)}},
-        BytesCase{"CarriageReturnsInsideAndAtTheEnd", "2025,1,1,1,a\rb\n2025,1,2,2,m\r\r\n2025,1,3,3,z\r",
+        BytesCase{
+            "MemoCutTo63Units", "2025,1,1,1," + std::string(100, 'x') + "\n", {Asset(2025, 1, 1, 1, Memo63)}},
+        BytesCase{"CarriageReturnsInsideAndAtTheEnd",
+                  "2025,1,1,1,a\rb\n2025,1,2,2,m\r\r\n2025,1,3,3,z\r",
                   {Asset(2025, 1, 1, 1, u"a\rb"), Asset(2025, 1, 2, 2, u"m"), Asset(2025, 1, 3, 3, u"z")}},
-        BytesCase{"ZeroUnitEndsTheLine", "2025,1,1,1,ab\0cd\n\0 2025,1,2,2\n"s,
-                  {Asset(2025, 1, 1, 1, u"ab")}},
+        BytesCase{
+            "ZeroUnitEndsTheLine", "2025,1,1,1,ab\0cd\n\0 2025,1,2,2\n"s, {Asset(2025, 1, 1, 1, u"ab")}},
         BytesCase{"TruncatedSequenceAtTheEnd", "2025,1,1,1\n2025,1,2,2,\xE7\xB5", {Asset(2025, 1, 1, 1)}},
-        BytesCase{"Utf16BigEndianIsNotUtf8", "\xFE\xFF"s + "\0" "2\0" "0\0" "2\0" "5\0" ",\n"s, {}},
-        BytesCase{"Utf16LeLoneCrAndOddByte", Utf16Le(u"2025,1,1,1,a\rb\r\n2025,1,2,2") + "\x41",
+        BytesCase{"Utf16BigEndianIsNotUtf8",
+                  "\xFE\xFF"s + "\0"
+                                "2\0"
+                                "0\0"
+                                "2\0"
+                                "5\0"
+                                ",\n"s,
+                  {}},
+        BytesCase{"Utf16LeLoneCrAndOddByte",
+                  Utf16Le(u"2025,1,1,1,a\rb\r\n2025,1,2,2") + "\x41",
                   {Asset(2025, 1, 1, 1, u"a\rb"), Asset(2025, 1, 2, 2)}},
         // Lines are read in pieces of at most 511 units, line end included.
-        BytesCase{"LineOf510UnitsIsOnePiece", LineOf(510) + "\n2024,1,1,1\n",
+        BytesCase{"LineOf510UnitsIsOnePiece",
+                  LineOf(510) + "\n2024,1,1,1\n",
                   {Asset(2025, 1, 2, 3, Memo63), Asset(2024, 1, 1, 1)}},
-        BytesCase{"LineOf511UnitsLeavesItsLineEndAlone", LineOf(511) + "\n2024,1,1,1\n",
+        BytesCase{"LineOf511UnitsLeavesItsLineEndAlone",
+                  LineOf(511) + "\n2024,1,1,1\n",
                   {Asset(2025, 1, 2, 3, Memo63), Asset(2024, 1, 1, 1)}},
-        BytesCase{"ContinuationPieceIsALineOfItsOwn", LineOf(511) + "2024,5,6,7,tail\n2023,1,1,1\n",
+        BytesCase{"ContinuationPieceIsALineOfItsOwn",
+                  LineOf(511) + "2024,5,6,7,tail\n2023,1,1,1\n",
                   {Asset(2025, 1, 2, 3, Memo63), Asset(2024, 5, 6, 7, u"tail"), Asset(2023, 1, 1, 1)}},
-        BytesCase{"InvalidBytesInALaterPieceKeepTheFirst", LineOf(600) + "\xFF" + "\n2023,1,1,1\n",
+        BytesCase{"InvalidBytesInALaterPieceKeepTheFirst",
+                  LineOf(600) + "\xFF" + "\n2023,1,1,1\n",
                   {Asset(2025, 1, 2, 3, Memo63)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,7 +172,8 @@ TEST(LegacyCsv, AppendsToTheListWithoutSortingIt) {
     WriteBytes(dir.Path() / "data.csv", "2020,1,1,1\n2026,1,1,2\n");
     std::vector<AssetRecord> list{Asset(2000, 1, 1, 0)};
     ASSERT_TRUE(ImportLegacyCsv(U16(dir.Path() / "data.csv"), list));
-    EXPECT_EQ(list, (std::vector<AssetRecord>{Asset(2000, 1, 1, 0), Asset(2020, 1, 1, 1), Asset(2026, 1, 1, 2)}));
+    EXPECT_EQ(list,
+              (std::vector<AssetRecord>{Asset(2000, 1, 1, 0), Asset(2020, 1, 1, 1), Asset(2026, 1, 1, 2)}));
 }
 
 TEST(LegacyCsv, FileThatCannotBeOpenedIsFalseAndChangesNothing) {

@@ -1,5 +1,5 @@
-#include "store/IniFile.h"
 #include "store/StoragePaths.h"
+#include "store/IniFile.h"
 
 #include "StoreTestSupport.h"
 #include "support/TempAppData.h"
@@ -33,15 +33,14 @@ TEST_P(AppDataFolderTest, FollowsTheEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AppDataFolderTest,
-    ::testing::Values(
-        FolderCase{"AppDataFirst", "/roaming", "/xdg", "/home/u", u"/roaming/Kinvarlet/"},
-        FolderCase{"XdgWithoutAppData", std::nullopt, "/xdg", "/home/u", u"/xdg/Kinvarlet/"},
-        FolderCase{"HomeLastly", std::nullopt, std::nullopt, "/home/u",
-                   u"/home/u/.local/share/Kinvarlet/"},
-        FolderCase{"EmptyAppDataCountsAsUnset", "", "/xdg", "/home/u", u"/xdg/Kinvarlet/"},
-        FolderCase{"RelativeXdgIsIgnored", std::nullopt, "rel/xdg", "/home/u",
-                   u"/home/u/.local/share/Kinvarlet/"},
-        FolderCase{"Utf8Names", "/\xE5\xAE\xB6", std::nullopt, "/home/u", u"/家/Kinvarlet/"}),
+    ::testing::Values(FolderCase{"AppDataFirst", "/roaming", "/xdg", "/home/u", u"/roaming/Kinvarlet/"},
+                      FolderCase{"XdgWithoutAppData", std::nullopt, "/xdg", "/home/u", u"/xdg/Kinvarlet/"},
+                      FolderCase{"HomeLastly", std::nullopt, std::nullopt, "/home/u",
+                                 u"/home/u/.local/share/Kinvarlet/"},
+                      FolderCase{"EmptyAppDataCountsAsUnset", "", "/xdg", "/home/u", u"/xdg/Kinvarlet/"},
+                      FolderCase{"RelativeXdgIsIgnored", std::nullopt, "rel/xdg", "/home/u",
+                                 u"/home/u/.local/share/Kinvarlet/"},
+                      FolderCase{"Utf8Names", "/\xE5\xAE\xB6", std::nullopt, "/home/u", u"/家/Kinvarlet/"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DirectoryCase {
@@ -59,17 +58,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectoryOfTest,
                          ::testing::Values(DirectoryCase{u"C:\\a/b\\c.db", u"C:\\a/b\\"},
                                            DirectoryCase{u"/home/u/k.db", u"/home/u/"},
                                            DirectoryCase{u"D:\\Money\\home.CSV", u"D:\\Money\\"},
-                                           DirectoryCase{u"/k.db", u"/"},
-                                           DirectoryCase{u"/a/b/", u"/a/b/"},
-                                           DirectoryCase{u"c.db", u""},
-                                           DirectoryCase{u"", u""}));
+                                           DirectoryCase{u"/k.db", u"/"}, DirectoryCase{u"/a/b/", u"/a/b/"},
+                                           DirectoryCase{u"c.db", u""}, DirectoryCase{u"", u""}));
 
 // "{F}" in a case stands for the per-user folder (with its trailing separator).
 struct ResolveCase {
     const char* name;
-    std::optional<std::string> config;  // config.ini bytes; nothing: no file
-    std::vector<std::string> files;     // files to create in the per-user folder first
-    std::vector<std::string> folders;   // folders to create in the per-user folder first
+    std::optional<std::string> config; // config.ini bytes; nothing: no file
+    std::vector<std::string> files;    // files to create in the per-user folder first
+    std::vector<std::string> folders;  // folders to create in the per-user folder first
     std::u16string databasePath;
     std::u16string legacyCsvPath;
     bool configNeedsWrite;
@@ -120,32 +117,70 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ResolveStoragePathsTest,
     ::testing::Values(
         ResolveCase{"FirstStart", std::nullopt, {}, {}, u"{F}kinvarlet.db", u"", true},
-        ResolveCase{"FirstStartWithLegacyFile", std::nullopt, {"data.csv"}, {}, u"{F}kinvarlet.db",
-                    u"{F}data.csv", true},
-        ResolveCase{"LegacyNameAsFolderCounts", std::nullopt, {}, {"data.csv"}, u"{F}kinvarlet.db",
-                    u"{F}data.csv", true},
-        ResolveCase{"EmptySetting", "[Settings]\nSavePath=\n", {"data.csv"}, {}, u"{F}kinvarlet.db",
-                    u"{F}data.csv", true},
-        ResolveCase{"OtherSectionOnly", "[Other]\nSavePath=/x.db\n", {}, {}, u"{F}kinvarlet.db", u"",
+        ResolveCase{"FirstStartWithLegacyFile",
+                    std::nullopt,
+                    {"data.csv"},
+                    {},
+                    u"{F}kinvarlet.db",
+                    u"{F}data.csv",
                     true},
-        ResolveCase{"CsvSettingWithFile", "[Settings]\nSavePath={F}money/home.CSV\n",
-                    {"money/home.CSV"}, {}, u"{F}money/kinvarlet.db", u"{F}money/home.CSV", true},
-        ResolveCase{"CsvSettingFileGone", "[Settings]\nSavePath={F}money/home.CSV\n", {}, {},
-                    u"{F}money/kinvarlet.db", u"", true},
-        ResolveCase{"CsvSettingIgnoresDataCsv", "[Settings]\nSavePath={F}money/home.csv\n",
-                    {"data.csv"}, {}, u"{F}money/kinvarlet.db", u"", true},
-        ResolveCase{"WindowsCsvSetting", "[Settings]\nSavePath=D:\\Money\\home.CSV\n", {}, {},
-                    u"D:\\Money\\kinvarlet.db", u"", true},
-        ResolveCase{"CsvWithoutSeparator", "[Settings]\nSavePath=old.csv\n", {}, {}, u"kinvarlet.db",
-                    u"", true},
+        ResolveCase{"LegacyNameAsFolderCounts",
+                    std::nullopt,
+                    {},
+                    {"data.csv"},
+                    u"{F}kinvarlet.db",
+                    u"{F}data.csv",
+                    true},
+        ResolveCase{"EmptySetting",
+                    "[Settings]\nSavePath=\n",
+                    {"data.csv"},
+                    {},
+                    u"{F}kinvarlet.db",
+                    u"{F}data.csv",
+                    true},
+        ResolveCase{"OtherSectionOnly", "[Other]\nSavePath=/x.db\n", {}, {}, u"{F}kinvarlet.db", u"", true},
+        ResolveCase{"CsvSettingWithFile",
+                    "[Settings]\nSavePath={F}money/home.CSV\n",
+                    {"money/home.CSV"},
+                    {},
+                    u"{F}money/kinvarlet.db",
+                    u"{F}money/home.CSV",
+                    true},
+        ResolveCase{"CsvSettingFileGone",
+                    "[Settings]\nSavePath={F}money/home.CSV\n",
+                    {},
+                    {},
+                    u"{F}money/kinvarlet.db",
+                    u"",
+                    true},
+        ResolveCase{"CsvSettingIgnoresDataCsv",
+                    "[Settings]\nSavePath={F}money/home.csv\n",
+                    {"data.csv"},
+                    {},
+                    u"{F}money/kinvarlet.db",
+                    u"",
+                    true},
+        ResolveCase{"WindowsCsvSetting",
+                    "[Settings]\nSavePath=D:\\Money\\home.CSV\n",
+                    {},
+                    {},
+                    u"D:\\Money\\kinvarlet.db",
+                    u"",
+                    true},
+        ResolveCase{
+            "CsvWithoutSeparator", "[Settings]\nSavePath=old.csv\n", {}, {}, u"kinvarlet.db", u"", true},
         ResolveCase{"ExactlyDotCsv", "[Settings]\nSavePath=.csv\n", {}, {}, u"kinvarlet.db", u"", true},
-        ResolveCase{"MixedCaseCsv", "[Settings]\nSavePath=/m/a.cSv\n", {}, {}, u"/m/kinvarlet.db", u"",
-                    true},
+        ResolveCase{"MixedCaseCsv", "[Settings]\nSavePath=/m/a.cSv\n", {}, {}, u"/m/kinvarlet.db", u"", true},
         ResolveCase{"ThreeLettersCsv", "[Settings]\nSavePath=csv\n", {}, {}, u"csv", u"", false},
-        ResolveCase{"CsvNotAtTheEnd", "[Settings]\nSavePath=/m/a.csv.db\n", {}, {}, u"/m/a.csv.db", u"",
-                    false},
-        ResolveCase{"DatabaseVerbatim", "[Settings]\nSavePath=E:/data/family.sqlite\n", {"data.csv"},
-                    {}, u"E:/data/family.sqlite", u"", false}),
+        ResolveCase{
+            "CsvNotAtTheEnd", "[Settings]\nSavePath=/m/a.csv.db\n", {}, {}, u"/m/a.csv.db", u"", false},
+        ResolveCase{"DatabaseVerbatim",
+                    "[Settings]\nSavePath=E:/data/family.sqlite\n",
+                    {"data.csv"},
+                    {},
+                    u"E:/data/family.sqlite",
+                    u"",
+                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoragePaths, ResolveCreatesTheWholeFolderChain) {
