@@ -1,0 +1,88 @@
+// Whole-table rewrite and reload, the two operations every change and every start pay for.
+#include "store/Database.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class BenchFile {
+public:
+    BenchFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kinvarlet-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            dir_ = pattern;
+        }
+    }
+    ~BenchFile() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    BenchFile(const BenchFile&) = delete;
+    BenchFile& operator=(const BenchFile&) = delete;
+    std::u16string Path() const {
+        const std::string s = (dir_ / "bench.db").string();
+        return std::u16string(s.begin(), s.end()); // mkdtemp names are ASCII
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+std::vector<AssetRecord> MakeAssets(int64_t count) {
+    std::vector<AssetRecord> list;
+    for (int64_t i = count - 1; i >= 0; --i) {
+        AssetRecord r;
+        r.year = 2000 + static_cast<int32_t>(i / 365);
+        r.month = 1 + static_cast<int32_t>(i / 28) % 12;
+        r.day = 1 + static_cast<int32_t>(i % 28);
+        r.amount = 3000000 + i;
+        r.memo.Assign(u"給料日のメモ");
+        list.push_back(r);
+    }
+    return list;
+}
+
+void BM_SaveAssets(benchmark::State& state) {
+    BenchFile file;
+    DatabaseHandle db;
+    if (!OpenDatabase(db, file.Path())) {
+        state.SkipWithError("open failed");
+        return;
+    }
+    const auto list = MakeAssets(state.range(0));
+    for (auto _ : state) {
+        if (!SaveAssets(db, list)) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAssets(benchmark::State& state) {
+    BenchFile file;
+    DatabaseHandle db;
+    if (!OpenDatabase(db, file.Path()) || !SaveAssets(db, MakeAssets(state.range(0)))) {
+        state.SkipWithError("setup failed");
+        return;
+    }
+    std::vector<AssetRecord> list;
+    for (auto _ : state) {
+        if (!LoadAssets(db, list)) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
