@@ -85,4 +85,3 @@ BENCHMARK(BM_LoadAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 
 } // namespace
 
-BENCHMARK_MAIN();

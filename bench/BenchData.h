@@ -1,0 +1,15 @@
+#pragma once
+
+// The large ledger every benchmark measures against: snapshots and incomes on random days of
+// the years 2000-2099, kept newest first as the program keeps its lists.
+
+#include "store/Ledger.h"
+
+#include <cstddef>
+
+Ledger MakeBenchLedger(size_t snapshots, size_t incomes);
+
+// 20,000 snapshots and 100,000 incomes over 100 years (built once).
+const Ledger& LargeBenchLedger();
+// A tenth of that, to show how the cost grows with the data.
+const Ledger& TenthBenchLedger();
