@@ -43,6 +43,12 @@ inline QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// A rectangle with corners rounded by an ellipse of ellipseWidth x ellipseHeight over the whole of
+// rect, filled with fill and, when border is valid, outlined by a 1-px border inside its edges.
+// Drawn without antialiasing, the same at all four corners.
+void DrawRoundRect(QPainter& painter, const Rect& rect, int ellipseWidth, int ellipseHeight, const QColor& fill,
+                   const QColor& border);
+
 // A white card with a 1-px grey border and 6 x 6 rounded corners over the rectangle.
 void DrawCard(QPainter& painter, const Rect& rect);
 

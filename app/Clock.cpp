@@ -1,0 +1,10 @@
+#include "app/Clock.h"
+
+#include <QDateTime>
+
+LocalTime SystemClock::Now() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return LocalTime{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}

@@ -1,0 +1,91 @@
+#include "app/Theme.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+QFont MakeFont(int pixelSize, QFont::Weight weight) {
+    QFont font;
+    // "Meiryo UI" where it exists; on Linux the CJK fallbacks carry the same Japanese texts.
+    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP"),
+                      QStringLiteral("IPAGothic")});
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+Fonts CreateFonts() {
+    Fonts fonts;
+    fonts.FontSmall = MakeFont(12, QFont::Normal);
+    fonts.FontNormal = MakeFont(14, QFont::Normal);
+    fonts.FontBold = MakeFont(14, QFont::Bold);
+    fonts.FontHeader = MakeFont(16, QFont::Bold);
+    fonts.FontLarge = MakeFont(20, QFont::Bold);
+    return fonts;
+}
+
+void DrawRoundRect(QPainter& painter, const Rect& rect, int ellipseWidth, int ellipseHeight, const QColor& fill,
+                   const QColor& border) {
+    const QRect outer = ToQRect(rect);
+    if (outer.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    const qreal rx = ellipseWidth / 2.0;
+    const qreal ry = ellipseHeight / 2.0;
+    // Qt strokes aliased rounded rectangles unevenly (the right and bottom edges shift), while its
+    // fills are even: the border is the outer fill showing around a fill one pixel smaller.
+    if (border.isValid()) {
+        painter.setBrush(border);
+        painter.drawRoundedRect(outer, rx, ry);
+        const QRect inner = outer.adjusted(1, 1, -1, -1);
+        if (!inner.isEmpty()) {
+            painter.setBrush(fill);
+            painter.drawRoundedRect(inner, std::max<qreal>(rx - 1, 0), std::max<qreal>(ry - 1, 0));
+        }
+    } else {
+        painter.setBrush(fill);
+        painter.drawRoundedRect(outer, rx, ry);
+    }
+    painter.restore();
+}
+
+void DrawCard(QPainter& painter, const Rect& rect) {
+    DrawRoundRect(painter, rect, 6, 6, Theme::CardFill, Theme::CardBorder);
+}
+
+void DrawSectionHeader(QPainter& painter, const Rect& rect, const QString& text, const Fonts& fonts) {
+    const Rect title{rect.left, rect.top, rect.right, rect.top + 30};
+    DrawTextLine(painter, title, text, fonts.FontHeader, Theme::TextPrimary, Qt::AlignLeft | Qt::AlignVCenter);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Theme::Rule, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPoint(rect.left, rect.top + 30), QPoint(rect.right, rect.top + 30));
+    painter.restore();
+}
+
+void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
+                  const QColor& color, int align, bool elide) {
+    const QRect box = ToQRect(rect);
+    if (box.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(color);
+    QString shown = text;
+    if (elide) {
+        shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
+    }
+    // Without Qt::TextDontClip the text is clipped to the box; TextSingleLine keeps it on one line.
+    painter.drawText(box, align | Qt::TextSingleLine, shown);
+    painter.restore();
+}
