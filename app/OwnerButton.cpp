@@ -1,0 +1,66 @@
+#include "app/OwnerButton.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+const QColor PrimaryFill{85, 85, 85};
+const QColor PrimaryFillPressed{51, 51, 51};
+const QColor PrimaryText{255, 255, 255};
+const QColor SecondaryText{102, 102, 102};
+
+// Captions longer than this are cut, as a fixed caption buffer would.
+constexpr int CaptionCapacity = 63;
+
+} // namespace
+
+ButtonColors ButtonColorsFor(ButtonStyle style, bool pressed) {
+    const QColor face = pressed ? Theme::ButtonFacePressed : Theme::ButtonFace;
+    switch (style) {
+    case ButtonStyle::Primary:
+        return {pressed ? PrimaryFillPressed : PrimaryFill, QColor(), PrimaryText};
+    case ButtonStyle::Secondary:
+    case ButtonStyle::Settings:
+        return {face, Theme::Rule, SecondaryText};
+    case ButtonStyle::SettingsDanger:
+        return {face, Theme::Fall, Theme::Fall};
+    }
+    return {face, Theme::Rule, SecondaryText};
+}
+
+OwnerButton::OwnerButton(const QString& text, ButtonStyle style, const Fonts& fonts, QWidget* parent)
+    : QAbstractButton(parent), style_(style), fonts_(fonts) {
+    setText(text);
+    // Not opaque: the rounded corners show whatever the parent painted there (usually a card).
+    setFont(CaptionFont());
+}
+
+void OwnerButton::SetStyle(ButtonStyle style) {
+    if (style == style_) {
+        return;
+    }
+    style_ = style;
+    setFont(CaptionFont());
+    update();
+}
+
+const QFont& OwnerButton::CaptionFont() const {
+    if (style_ == ButtonStyle::Settings || style_ == ButtonStyle::SettingsDanger) {
+        return fonts_.FontSmall;
+    }
+    return fonts_.FontNormal;
+}
+
+QSize OwnerButton::sizeHint() const {
+    const QFontMetrics metrics(CaptionFont());
+    return QSize(metrics.horizontalAdvance(text()) + 24, metrics.height() + 12);
+}
+
+void OwnerButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ButtonColors colors = ButtonColorsFor(style_, isDown());
+    DrawRoundRect(painter, Rect{0, 0, width(), height()}, 4, 4, colors.fill, colors.border);
+    DrawTextLine(painter, Rect{0, 0, width(), height()}, text().left(CaptionCapacity), CaptionFont(), colors.text,
+                 Qt::AlignCenter);
+}

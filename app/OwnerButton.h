@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Theme.h"
+
+#include <QAbstractButton>
+
+// The looks of the buttons the panels paint themselves.
+enum class ButtonStyle {
+    Primary,        // dark fill, white caption, no border (register)
+    Secondary,      // light face, grey border and caption (cancel, export)
+    Settings,       // as Secondary with the small font (settings panel)
+    SettingsDanger, // light face, red border and caption, small font (reset all data)
+};
+
+// The colours of one style in one state. border is invalid when the style has none.
+struct ButtonColors {
+    QColor fill;
+    QColor border;
+    QColor text;
+};
+ButtonColors ButtonColorsFor(ButtonStyle style, bool pressed);
+
+// A flat button with 4 x 4 rounded corners over its whole rectangle and its caption centred on one
+// line. "Pressed" is isDown(): the mouse held on it or the space bar held while it has focus.
+class OwnerButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    OwnerButton(const QString& text, ButtonStyle style, const Fonts& fonts, QWidget* parent);
+
+    void SetStyle(ButtonStyle style);
+    ButtonStyle Style() const { return style_; }
+    // The font the caption is painted with: FontSmall for the settings styles, else FontNormal.
+    const QFont& CaptionFont() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ButtonStyle style_;
+    const Fonts& fonts_;
+};
