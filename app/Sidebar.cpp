@@ -1,0 +1,89 @@
+#include "app/Sidebar.h"
+
+#include "app/Navigation.h"
+
+#include <QMouseEvent>
+#include <QtMath>
+#include <QPainter>
+
+namespace {
+
+const QColor SidebarBackground{51, 51, 51};
+const QColor SidebarSeparator{85, 85, 85};
+const QColor SidebarRowFill{68, 68, 68};
+const QColor SidebarSelectionBar{170, 170, 170};
+const QColor SidebarActiveText{255, 255, 255};
+const QColor SidebarInactiveText{187, 187, 187};
+constexpr int SelectionBarWidth = 3;
+
+} // namespace
+
+AssetSidebar::AssetSidebar(const Fonts& fonts, QWidget* parent) : QWidget(parent), fonts_(fonts) {
+    setObjectName(QStringLiteral("AssetSidebar"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void AssetSidebar::SetCurrentPanel(int panel) {
+    if (panel == currentPanel_) {
+        return;
+    }
+    currentPanel_ = panel;
+    update();
+}
+
+void AssetSidebar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, h, SidebarBackground);
+    painter.fillRect(0, SidebarTitleBottom - 1, w, 1, SidebarSeparator);
+    DrawTextLine(painter, Rect{12, 0, w - 4, SidebarTitleBottom}, QStringLiteral("Kinvarlet"), fonts_.FontBold,
+                 SidebarActiveText, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int item = 0; item < SidebarSettingsIndex; ++item) {
+        PaintItem(painter, item);
+    }
+    painter.fillRect(0, h - SidebarRowHeight - 1, w, 1, SidebarSeparator);
+    PaintItem(painter, SidebarSettingsIndex);
+}
+
+void AssetSidebar::PaintItem(QPainter& painter, int item) {
+    const Rect row = SidebarRowRect(item, width(), height());
+    const bool selected = SidebarItemPanel(item) == currentPanel_;
+    const bool highlighted = selected || item == hover_;
+    if (highlighted) {
+        painter.fillRect(ToQRect(row), SidebarRowFill);
+    }
+    if (selected) {
+        painter.fillRect(ToQRect(Rect{row.left, row.top, SelectionBarWidth, row.bottom}), SidebarSelectionBar);
+    }
+    DrawTextLine(painter, Rect{16, row.top, row.right - 4, row.bottom}, SidebarItemText(item), fonts_.FontNormal,
+                 highlighted ? SidebarActiveText : SidebarInactiveText, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void AssetSidebar::mouseMoveEvent(QMouseEvent* event) {
+    const int item = HitTestSidebar(qFloor(event->position().y()), height());
+    if (item != hover_) {
+        hover_ = item;
+        update();
+    }
+}
+
+void AssetSidebar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const int item = HitTestSidebar(qFloor(event->position().y()), height());
+    if (item >= 0) {
+        emit PanelClicked(SidebarItemPanel(item));
+    }
+}
+
+void AssetSidebar::leaveEvent(QEvent* event) {
+    if (hover_ != -1) {
+        hover_ = -1;
+        update();
+    }
+    QWidget::leaveEvent(event);
+}

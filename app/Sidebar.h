@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Theme.h"
+
+#include <QWidget>
+
+// The dark navigation column at the left of the main window: the title, the four upper items and
+// the settings item glued to the bottom edge. It shows which panel is current and reports clicks;
+// the main window decides what a click does.
+class AssetSidebar : public QWidget {
+    Q_OBJECT
+
+public:
+    AssetSidebar(const Fonts& fonts, QWidget* parent);
+
+    // The panel whose item is drawn as selected.
+    void SetCurrentPanel(int panel);
+    int CurrentPanel() const { return currentPanel_; }
+    // The item under the mouse, or -1.
+    int HoverItem() const { return hover_; }
+
+signals:
+    // A left click on an item: the panel that item shows.
+    void PanelClicked(int panel);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void PaintItem(QPainter& painter, int item);
+
+    const Fonts& fonts_;
+    int currentPanel_ = 0;
+    int hover_ = -1;
+};
