@@ -1,0 +1,154 @@
+#include "app/QtDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    const char16_t* caption;
+};
+
+// The captions a Japanese Windows system gives its message-box buttons, with the same mnemonics.
+constexpr ButtonSpec OkButton{QMessageBox::Ok, u"OK"};
+constexpr ButtonSpec CancelButton{QMessageBox::Cancel, u"キャンセル"};
+constexpr ButtonSpec YesButton{QMessageBox::Yes, u"はい(&Y)"};
+constexpr ButtonSpec NoButton{QMessageBox::No, u"いいえ(&N)"};
+
+QList<ButtonSpec> ButtonsOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {OkButton};
+    case MessageButtons::OkCancel:
+        return {OkButton, CancelButton};
+    case MessageButtons::YesNo:
+        return {YesButton, NoButton};
+    }
+    return {OkButton};
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& caption, const QString& text,
+                                             MessageIcon icon, MessageButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(owner);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setWindowTitle(caption);
+    box->setText(text);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(ToQtIcon(icon));
+    QList<QPushButton*> added;
+    for (const ButtonSpec& spec : ButtonsOf(buttons)) {
+        QPushButton* button = box->addButton(spec.button);
+        button->setText(QString::fromUtf16(spec.caption));
+        added.append(button);
+    }
+    box->setDefaultButton(added.front());
+    // Escape answers as the window's close button does: Cancel, No, or OK when that is all there is.
+    box->setEscapeButton(added.back());
+    return box;
+}
+
+MessageAnswer MessageBoxAnswer(const QMessageBox& box, MessageButtons buttons) {
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+        return clicked == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return clicked == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    return MessageAnswer::Cancel;
+}
+
+MessageAnswer QtDialogs::Message(QWidget* owner, const QString& caption, const QString& text, MessageIcon icon,
+                                 MessageButtons buttons) {
+    std::unique_ptr<QMessageBox> box = BuildMessageBox(owner, caption, text, icon, buttons);
+    box->exec();
+    return MessageBoxAnswer(*box, buttons);
+}
+
+QString NameFilterOf(const FileFilter& filter) {
+    const QString suffix = QStringLiteral("(%1)").arg(filter.pattern);
+    if (filter.text.endsWith(suffix)) {
+        return filter.text;
+    }
+    return QStringLiteral("%1 (%2)").arg(filter.text, filter.pattern);
+}
+
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, FileDialogMode mode) {
+    auto dialog = std::make_unique<QFileDialog>(request.owner);
+    dialog->setObjectName(QStringLiteral("FileDialog"));
+    // Qt's own dialog, so that it speaks Japanese through Qt's translations on every desktop.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!request.title.isEmpty()) {
+        dialog->setWindowTitle(request.title);
+    }
+    QStringList filters;
+    for (const FileFilter& filter : request.filters) {
+        filters.append(NameFilterOf(filter));
+    }
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        dialog->selectNameFilter(filters.front());
+    }
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    if (mode == FileDialogMode::Save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (!request.defaultName.isEmpty()) {
+        const QFileInfo proposed(request.defaultName);
+        if (proposed.fileName() != request.defaultName) {
+            dialog->setDirectory(proposed.absolutePath());
+        }
+        dialog->selectFile(proposed.fileName());
+    }
+    return dialog;
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(const FileDialogRequest& request, FileDialogMode mode) {
+    std::unique_ptr<QFileDialog> dialog = BuildFileDialog(request, mode);
+    if (dialog->exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return chosen.front();
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::SaveFileName(const FileDialogRequest& request) {
+    return RunFileDialog(request, FileDialogMode::Save);
+}
+
+std::optional<QString> QtDialogs::OpenFileName(const FileDialogRequest& request) {
+    return RunFileDialog(request, FileDialogMode::Open);
+}
