@@ -26,6 +26,7 @@ class OwnerButton : public QAbstractButton {
     Q_OBJECT
 
 public:
+    // fonts must outlive the button (the application's fonts, in AppContext, do).
     OwnerButton(const QString& text, ButtonStyle style, const Fonts& fonts, QWidget* parent);
 
     void SetStyle(ButtonStyle style);

@@ -11,6 +11,7 @@ class AssetSidebar : public QWidget {
     Q_OBJECT
 
 public:
+    // fonts must outlive the sidebar.
     AssetSidebar(const Fonts& fonts, QWidget* parent);
 
     // The panel whose item is drawn as selected.
