@@ -52,6 +52,10 @@ struct RowCase {
     Rect row;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << "item " << c.item;
+}
+
 class SidebarRowRectTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SidebarRowRectTest, PlacesEachRow) {

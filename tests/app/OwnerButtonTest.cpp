@@ -18,6 +18,10 @@ struct ButtonCase {
     int pixelSize;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OwnerButtonTest : public ::testing::TestWithParam<ButtonCase> {
 protected:
     Fonts fonts = CreateFonts();

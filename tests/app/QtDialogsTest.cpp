@@ -22,6 +22,10 @@ struct BoxCase {
     MessageAnswer lastAnswer;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(MessageBoxTest, ButtonsReadAsOnAJapaneseSystem) {

@@ -30,6 +30,10 @@ struct FontCase {
     bool bold;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CreateFontsTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(CreateFontsTest, SizesAndWeights) {
