@@ -1,0 +1,17 @@
+#include "panels/settings/SettingsLayout.h"
+
+SettingsLayout LayoutSettingsPanel(int width, int height) {
+    SettingsLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.title = Rect{24, 16, width - 24, 46};
+    layout.card = Rect{24, 54, width - 24, 254};
+    layout.rowTops = {102, 138, 174, 210};
+    layout.valueLeft = 186;
+    // The change button stands right of the path text, which ends at 406.
+    layout.changeButton = Rect{414, 107, 574, 133};
+    layout.backupButton = Rect{186, 143, 346, 169};
+    layout.resetButton = Rect{186, 179, 346, 205};
+    layout.restoreButton = Rect{186, 215, 346, 241};
+    return layout;
+}
