@@ -1,0 +1,55 @@
+#include "app/AppIcon.h"
+
+#include "app/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+QPixmap PaintIcon(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const qreal s = size;
+    // The sidebar's dark grey as the tile.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(51, 51, 51));
+    painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
+    // Three light bars: the monthly charts.
+    painter.setBrush(QColor(187, 187, 187));
+    const qreal barWidth = s * 0.16;
+    const qreal base = s * 0.82;
+    const qreal heights[] = {0.22, 0.34, 0.28};
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = s * 0.17 + i * s * 0.24;
+        painter.drawRect(QRectF(x, base - heights[i] * s, barWidth, heights[i] * s));
+    }
+    // The rising total, in the colour of a rise.
+    QPainterPath line;
+    line.moveTo(s * 0.14, s * 0.58);
+    line.lineTo(s * 0.40, s * 0.42);
+    line.lineTo(s * 0.60, s * 0.48);
+    line.lineTo(s * 0.86, s * 0.20);
+    QPen pen(QColor(92, 190, 92), std::max<qreal>(1.5, s * 0.08), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(line);
+    // The newest snapshot as a white dot.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(s * 0.86, s * 0.20), s * 0.07, s * 0.07);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(PaintIcon(size));
+    }
+    return icon;
+}

@@ -1,0 +1,37 @@
+#include "app/Application.h"
+
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "store/Startup.h"
+
+Application::Application(Dialogs& dialogs, const Clock& clock) : context_{store_, dialogs, clock, {}, {}} {}
+
+Application::~Application() {
+    Shutdown();
+    window_.reset();
+}
+
+bool Application::Start() {
+    if (window_) {
+        return true;
+    }
+    context_.fonts = CreateFonts();
+    if (!StartData(store_)) {
+        // There is no window yet to own the message.
+        context_.dialogs.Message(nullptr, QString::fromUtf16(AppCaption), QString::fromUtf16(StartupFailedText),
+                                 MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
+    window_ = std::make_unique<MainWindow>(context_);
+    QObject::connect(window_.get(), &MainWindow::Closed, window_.get(), [this] { Shutdown(); });
+    running_ = true;
+    return true;
+}
+
+void Application::Shutdown() {
+    if (!running_) {
+        return;
+    }
+    running_ = false;
+    ShutdownData(store_);
+}

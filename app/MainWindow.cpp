@@ -1,0 +1,198 @@
+#include "app/MainWindow.h"
+
+#include "app/AppContext.h"
+#include "app/AppIcon.h"
+#include "app/OwnerButton.h"
+#include "app/Sidebar.h"
+#include "panels/assets/AssetPanel.h"
+#include "panels/dashboard/DashboardPanel.h"
+#include "panels/graph/GraphPanel.h"
+#include "panels/incomes/IncomePanel.h"
+#include "panels/settings/SettingsLayout.h"
+#include "panels/settings/SettingsPanel.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+QString ControlName(int id) {
+    return QStringLiteral("id%1").arg(id);
+}
+
+void Place(QWidget* widget, const Rect& r) {
+    widget->setGeometry(ToQRect(r));
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context) {
+    setObjectName(QStringLiteral("KINVARLET"));
+    setWindowTitle(QStringLiteral("Kinvarlet"));
+    setWindowIcon(AppIcon());
+    // Until the window system tells its frame, the client area takes the outer sizes.
+    setMinimumSize(MinimumWindowSize);
+    requestedClientSize_ = DefaultWindowSize;
+    resize(DefaultWindowSize);
+
+    const int clientHeight = height();
+    sidebar_ = new AssetSidebar(context_.fonts, this);
+    sidebar_->setGeometry(0, 0, SidebarWidth, clientHeight);
+    connect(sidebar_, &AssetSidebar::PanelClicked, this, &MainWindow::ShowPanel);
+
+    // The panels, in this order, each hidden until shown; each fills its views while created.
+    dashboard_ = new DashboardPanel(context_, this);
+    dashboard_->hide();
+    assets_ = new AssetPanel(context_, this);
+    assets_->hide();
+    incomes_ = new IncomePanel(context_, this);
+    incomes_->hide();
+    graphs_ = new GraphPanel(context_, this);
+    graphs_->hide();
+    settings_ = new SettingsPanel(context_, this);
+    settings_->hide();
+    settings_->setGeometry(0, 0, 100, 100);
+    CreateSettingsButtons();
+    panels_ = {dashboard_, assets_, incomes_, graphs_, settings_};
+    ConnectRefreshers();
+
+    currentPanel_ = PanelDashboard;
+    sidebar_->SetCurrentPanel(currentPanel_);
+    dashboard_->show();
+    LayoutPanels(width(), height());
+}
+
+MainWindow::~MainWindow() {
+    // The panels go with the window; nothing may call into them afterwards.
+    context_.refreshers = Refreshers{};
+}
+
+void MainWindow::CreateSettingsButtons() {
+    struct Spec {
+        int id;
+        const char16_t* text;
+        ButtonStyle style;
+    };
+    const Spec specs[] = {
+        {IdChangeSavePath, u"変更", ButtonStyle::Settings},
+        {IdBackupNow, u"今すぐバックアップ", ButtonStyle::Settings},
+        {IdResetData, u"データをリセット", ButtonStyle::SettingsDanger},
+        {IdRestore, u"復元", ButtonStyle::Settings},
+    };
+    std::array<OwnerButton*, 4> created{};
+    for (size_t i = 0; i < created.size(); ++i) {
+        auto* button = new OwnerButton(QString::fromUtf16(specs[i].text), specs[i].style, context_.fonts, settings_);
+        button->setObjectName(ControlName(specs[i].id));
+        button->setGeometry(0, 0, 10, 10);
+        created[i] = button;
+    }
+    settings_->AttachButtons(SettingsButtons{created[0], created[1], created[2], created[3]});
+}
+
+void MainWindow::ConnectRefreshers() {
+    Refreshers& r = context_.refreshers;
+    r.recentList = [this] { dashboard_->RefreshRecentList(); };
+    r.assetList = [this] { assets_->RefreshAssetList(); };
+    r.incomeList = [this] { incomes_->RefreshIncomeList(); };
+    r.graphPanel = [this] { graphs_->RefreshGraphPanel(); };
+    r.endEdits = [this] {
+        assets_->ResetAssetForm();
+        incomes_->ResetIncomeForm();
+    };
+}
+
+QWidget* MainWindow::Panel(int index) const {
+    if (index < 0 || index >= PanelCount) {
+        return nullptr;
+    }
+    return panels_[static_cast<size_t>(index)];
+}
+
+void MainWindow::ShowPanel(int index) {
+    if (index == currentPanel_ || index < 0 || index >= PanelCount) {
+        return;
+    }
+    Panel(currentPanel_)->hide();
+    currentPanel_ = index;
+    Panel(currentPanel_)->show();
+    sidebar_->SetCurrentPanel(currentPanel_);
+}
+
+void MainWindow::LayoutPanels(int width, int height) {
+    const int panelWidth = std::max(width - SidebarWidth, 1);
+    const QRect panelRect(SidebarWidth, 0, panelWidth, height);
+    sidebar_->setGeometry(0, 0, SidebarWidth, height);
+
+    // Hidden panels are laid out too, so that switching never needs a layout; their resize
+    // events would only arrive once shown, hence the explicit calls.
+    dashboard_->setGeometry(panelRect);
+    dashboard_->LayoutChildren();
+    assets_->setGeometry(panelRect);
+    assets_->LayoutChildren();
+    incomes_->setGeometry(panelRect);
+    incomes_->LayoutChildren();
+    graphs_->setGeometry(panelRect);
+    graphs_->LayoutChildren();
+
+    settings_->setGeometry(panelRect);
+    const SettingsLayout layout = LayoutSettingsPanel(panelWidth, height);
+    const SettingsButtons& buttons = settings_->Buttons();
+    Place(buttons.change, layout.changeButton);
+    Place(buttons.backup, layout.backupButton);
+    Place(buttons.reset, layout.resetButton);
+    Place(buttons.restore, layout.restoreButton);
+    settings_->LayoutChildren();
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        FitOuterSizes();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void MainWindow::FitOuterSizes() {
+    const QWindow* window = windowHandle();
+    if (!window) {
+        return;
+    }
+    const QMargins margins = window->frameMargins();
+    if (margins == frameMargins_) {
+        return;
+    }
+    frameMargins_ = margins;
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    setMinimumSize(MinimumWindowSize - frame);
+    if (initialSizePending_) {
+        requestedClientSize_ = DefaultWindowSize - frame;
+        resize(requestedClientSize_);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    const QSize size = event->size();
+    if (size != requestedClientSize_ && isVisible()) {
+        // Sized by the user (or the window manager): the opening size is no longer ours to fix.
+        initialSizePending_ = false;
+    }
+    // A minimised window keeps its panels as they were.
+    if (size.width() > 0 && size.height() > 0 && !isMinimized()) {
+        LayoutPanels(size.width(), size.height());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit Closed();
+}

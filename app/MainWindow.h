@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/Navigation.h"
+
+#include <QMargins>
+#include <QSize>
+#include <QWidget>
+
+#include <array>
+
+struct AppContext;
+class AssetSidebar;
+class DashboardPanel;
+class AssetPanel;
+class IncomePanel;
+class GraphPanel;
+class SettingsPanel;
+
+// Outer sizes of the main window (frame included where the window system draws one).
+inline constexpr QSize DefaultWindowSize{1020, 680};
+inline constexpr QSize MinimumWindowSize{900, 600};
+
+// The settings panel's command buttons, created here with the panel.
+enum SettingsButtonId : int {
+    IdChangeSavePath = 1061,
+    IdBackupNow = 1062,
+    IdResetData = 1063,
+    IdRestore = 1064,
+};
+
+// The program's one window: the sidebar and the five panels stacked to its right, one visible.
+// Created only once the data have started; everything it holds reads the data through the context.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(AppContext& context);
+    ~MainWindow() override;
+
+    int CurrentPanel() const { return currentPanel_; }
+    // Makes panel index (a PanelIndex) the visible one; nothing happens for the panel shown already.
+    void ShowPanel(int index);
+    // Places the sidebar and every panel, visible or not, for a client area of width x height.
+    void LayoutPanels(int width, int height);
+
+    AssetSidebar* Sidebar() const { return sidebar_; }
+    QWidget* Panel(int index) const;
+    DashboardPanel* Dashboard() const { return dashboard_; }
+    AssetPanel* Assets() const { return assets_; }
+    IncomePanel* Incomes() const { return incomes_; }
+    GraphPanel* Graphs() const { return graphs_; }
+    SettingsPanel* Settings() const { return settings_; }
+
+signals:
+    // The user closed the window: the data are to be saved and closed.
+    void Closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateSettingsButtons();
+    void ConnectRefreshers();
+    void FitOuterSizes();
+
+    AppContext& context_;
+    AssetSidebar* sidebar_ = nullptr;
+    DashboardPanel* dashboard_ = nullptr;
+    AssetPanel* assets_ = nullptr;
+    IncomePanel* incomes_ = nullptr;
+    GraphPanel* graphs_ = nullptr;
+    SettingsPanel* settings_ = nullptr;
+    std::array<QWidget*, PanelCount> panels_{};
+    int currentPanel_ = PanelDashboard;
+
+    // The window system's frame, once known, turns the outer sizes into client sizes.
+    QMargins frameMargins_;
+    QSize requestedClientSize_;
+    bool initialSizePending_ = true;
+};
