@@ -1,0 +1,28 @@
+// Kinvarlet: a household's total assets and incomes, with the spending they imply.
+#include "app/AppIcon.h"
+#include "app/Application.h"
+#include "app/Clock.h"
+#include "app/MainWindow.h"
+#include "app/QtDialogs.h"
+#include "app/Translations.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // The program takes no options: not even Qt's own are read from the command line.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kinvarlet"));
+    QApplication::setWindowIcon(AppIcon());
+    InstallJapaneseTranslations(app);
+
+    QtDialogs dialogs;
+    SystemClock clock;
+    Application kinvarlet(dialogs, clock);
+    if (kinvarlet.Start()) {
+        kinvarlet.Window()->show();
+        QApplication::exec();
+    }
+    // The program has no failure exit: a start-up that could not open the data has said so.
+    return 0;
+}
