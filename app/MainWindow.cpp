@@ -71,12 +71,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::CreateSettingsButtons() {
-    struct Spec {
+    struct ButtonDef {
         int id;
         const char16_t* text;
         ButtonStyle style;
     };
-    const Spec specs[] = {
+    const ButtonDef defs[] = {
         {IdChangeSavePath, u"変更", ButtonStyle::Settings},
         {IdBackupNow, u"今すぐバックアップ", ButtonStyle::Settings},
         {IdResetData, u"データをリセット", ButtonStyle::SettingsDanger},
@@ -84,8 +84,8 @@ void MainWindow::CreateSettingsButtons() {
     };
     std::array<OwnerButton*, 4> created{};
     for (size_t i = 0; i < created.size(); ++i) {
-        auto* button = new OwnerButton(QString::fromUtf16(specs[i].text), specs[i].style, context_.fonts, settings_);
-        button->setObjectName(ControlName(specs[i].id));
+        auto* button = new OwnerButton(QString::fromUtf16(defs[i].text), defs[i].style, context_.fonts, settings_);
+        button->setObjectName(ControlName(defs[i].id));
         button->setGeometry(0, 0, 10, 10);
         created[i] = button;
     }

@@ -21,18 +21,18 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     const char16_t* caption;
 };
 
 // The captions a Japanese Windows system gives its message-box buttons, with the same mnemonics.
-constexpr ButtonSpec OkButton{QMessageBox::Ok, u"OK"};
-constexpr ButtonSpec CancelButton{QMessageBox::Cancel, u"キャンセル"};
-constexpr ButtonSpec YesButton{QMessageBox::Yes, u"はい(&Y)"};
-constexpr ButtonSpec NoButton{QMessageBox::No, u"いいえ(&N)"};
+constexpr ButtonChoice OkButton{QMessageBox::Ok, u"OK"};
+constexpr ButtonChoice CancelButton{QMessageBox::Cancel, u"キャンセル"};
+constexpr ButtonChoice YesButton{QMessageBox::Yes, u"はい(&Y)"};
+constexpr ButtonChoice NoButton{QMessageBox::No, u"いいえ(&N)"};
 
-QList<ButtonSpec> ButtonsOf(MessageButtons buttons) {
+QList<ButtonChoice> ButtonsOf(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
         return {OkButton};
@@ -55,9 +55,9 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& capt
     box->setTextFormat(Qt::PlainText);
     box->setIcon(ToQtIcon(icon));
     QList<QPushButton*> added;
-    for (const ButtonSpec& spec : ButtonsOf(buttons)) {
-        QPushButton* button = box->addButton(spec.button);
-        button->setText(QString::fromUtf16(spec.caption));
+    for (const ButtonChoice& choice : ButtonsOf(buttons)) {
+        QPushButton* button = box->addButton(choice.button);
+        button->setText(QString::fromUtf16(choice.caption));
         added.append(button);
     }
     box->setDefaultButton(added.front());
