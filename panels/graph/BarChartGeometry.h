@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/Rect.h"
+#include "panels/graph/ChartCommon.h"
+#include "store/Ledger.h"
+
+#include <QColor>
+
+#include <cstdint>
+#include <vector>
+
+// What a monthly bar chart shows: the asset change, the income or the estimated spending.
+enum BarKind : int {
+    BarKindChange = 1,
+    BarKindIncome = 2,
+    BarKindSpending = 3,
+};
+
+// Charts 1089, 1090 and 1091 show kinds 1, 2 and 3; any other id shows kind 1.
+int BarKindFromControlId(int controlId);
+
+// Colours of the monthly bar charts; the bar colours are also the legend's swatches.
+namespace BarColors {
+inline const QColor Background{249, 249, 249};
+inline const QColor Grid{238, 238, 238};
+inline const QColor ZeroLine{136, 136, 136};
+inline const QColor Axis{204, 204, 204};
+inline const QColor Label{136, 136, 136}; // value and month labels, the message of missing data
+inline const QColor Increase{106, 170, 106};
+inline const QColor Decrease{192, 96, 96};
+inline const QColor Income{74, 122, 181};
+inline const QColor Spending{181, 138, 74};
+} // namespace BarColors
+
+// The chart's message when no month has a value.
+inline constexpr const char16_t* BarChartEmptyText = u"データが不足しています";
+
+// One month of a bar chart. A month without a value (valid false) keeps its slot and its label.
+struct BarEntry {
+    int32_t year = 0;
+    int32_t month = 0; // 1..12
+    int64_t value = 0; // yen
+    bool valid = false;
+
+    friend bool operator==(const BarEntry&, const BarEntry&) = default;
+};
+
+// Months a period covers: 6, 12, 24, 36, and 0 (every month) for the whole history.
+int BarMonthCount(int period);
+
+// The months of the period, oldest first, with the kind's value of each.
+std::vector<BarEntry> BuildBarSeries(const Ledger& ledger, int kind, int period);
+
+// The value axis over the valid values, 0 always inside it: symmetric about 0 when a value is
+// negative, 0 to 1 yen when every value is 0, else from 0 up.
+struct BarAxis {
+    ValueAxis axis;
+    bool belowZero = false; // the axis extends below zero: positive labels carry a "+"
+
+    friend bool operator==(const BarAxis&, const BarAxis&) = default;
+};
+BarAxis BarChartAxis(int64_t min, int64_t max);
+
+struct BarShape {
+    Rect rect; // filled exactly, no outline
+    QColor color;
+    size_t index = 0; // the entry it belongs to
+
+    friend bool operator==(const BarShape&, const BarShape&) = default;
+};
+
+// The whole picture of a bar chart for a client area of width x height; painting only draws it.
+struct BarChartGeometry {
+    int width = 0;
+    int height = 0;
+    bool empty = true; // no month has a value: only the message is drawn
+
+    // The plot spans x 56 to width - 10 and y 14 to height - 26.
+    int plotLeft = 56;
+    int plotRight = 0;
+    int plotTop = 14;
+    int plotHeight = 0;
+
+    BarAxis axis;
+    std::vector<int> gridY;
+    std::vector<ChartText> gridLabels; // right-aligned and vertically centred, one per grid line
+    int zeroY = 0;
+
+    int barCount = 0; // months, with or without a value
+    int slot = 0;
+    int barWidth = 0;
+    int half = 0;
+    std::vector<int> centres;           // one per month
+    std::vector<BarShape> bars;         // the months with a value
+    std::vector<ChartText> monthLabels; // "%d月" under every slot, only for 36 months or fewer
+
+    int YOfValue(int64_t v) const;
+};
+
+BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, int kind, int width, int height);
