@@ -132,6 +132,33 @@ int LineChartGeometry::YOfValue(int64_t v) const {
     return ChartMath::ValueToY(v, axis, plotHeight, plotTop);
 }
 
+std::vector<QPoint> LinePath(const std::vector<QPoint>& points) {
+    std::vector<QPoint> path;
+    path.reserve(points.size());
+    const auto append = [&path](const QPoint& p) {
+        if (path.empty() || path.back() != p) {
+            path.push_back(p);
+        }
+    };
+    size_t i = 0;
+    while (i < points.size()) {
+        size_t last = i;
+        int minY = points[i].y();
+        int maxY = minY;
+        while (last + 1 < points.size() && points[last + 1].x() == points[i].x()) {
+            ++last;
+            minY = std::min(minY, points[last].y());
+            maxY = std::max(maxY, points[last].y());
+        }
+        append(points[i]);
+        append(QPoint(points[i].x(), minY));
+        append(QPoint(points[i].x(), maxY));
+        append(points[last]);
+        i = last + 1;
+    }
+    return path;
+}
+
 LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int period, int width,
                                    int height) {
     LineChartGeometry g;

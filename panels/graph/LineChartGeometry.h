@@ -91,6 +91,11 @@ struct LineChartGeometry {
     int YOfValue(int64_t v) const;
 };
 
+// The path the 2-px line takes through the points. A run of points in one pixel column (dense
+// histories put dozens in each) is cut to its first, topmost, bottommost and last point: the line
+// covers the same pixels, and painting stays quick however many snapshots there are.
+std::vector<QPoint> LinePath(const std::vector<QPoint>& points);
+
 LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int period, int width, int height);
 
 // The month boundaries walked at most: a history longer than that (only absurd years give one)

@@ -127,6 +127,33 @@ TEST(LineChart, AbsurdAmountsStayOnThePlot) {
     EXPECT_EQ(g.points[1].y(), 16);
 }
 
+struct PathCase {
+    const char* name;
+    std::vector<QPoint> points;
+    std::vector<QPoint> path;
+};
+
+class LinePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(LinePathTest, CutsColumnRunsToTheirEdges) {
+    EXPECT_EQ(LinePath(GetParam().points), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LinePathTest,
+    ::testing::Values(
+        PathCase{"empty", {}, {}}, PathCase{"single", {{56, 100}}, {{56, 100}}},
+        PathCase{"one_per_column", {{56, 100}, {57, 20}, {90, 40}}, {{56, 100}, {57, 20}, {90, 40}}},
+        // First, topmost, bottommost and last of the run; the columns around it stay.
+        PathCase{"run_in_one_column",
+                 {{56, 100}, {60, 50}, {60, 10}, {60, 80}, {60, 30}, {60, 60}, {61, 5}},
+                 {{56, 100}, {60, 50}, {60, 10}, {60, 80}, {60, 60}, {61, 5}}},
+        // A run that starts on its top and ends on its bottom is not lengthened.
+        PathCase{"run_from_top_to_bottom", {{60, 10}, {60, 40}, {60, 80}}, {{60, 10}, {60, 80}}},
+        // Two snapshots of one day and amount are one point.
+        PathCase{"same_point_twice", {{56, 100}, {56, 100}, {70, 90}}, {{56, 100}, {70, 90}}}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
 struct WindowCase {
     int period;
     int windowDays;
