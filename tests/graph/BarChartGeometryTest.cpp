@@ -118,6 +118,10 @@ struct AxisCase {
     BarAxis expected;
 };
 
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BarChartAxisTest : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(BarChartAxisTest, ThreeScaleRules) {
@@ -148,6 +152,10 @@ struct SlotCase {
     int half;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) {
+    *os << "width " << c.width << ", " << c.months << " months";
+}
+
 class SlotTest : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(SlotTest, SlotsAndBarWidths) {
@@ -177,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, SlotTest,
                                            SlotCase{100, 12, 2, 4, 2},    // raised to 4
                                            SlotCase{67, 1, 1, 4, 2},      // a slot of one pixel
                                            SlotCase{66, 3, 1, 4, 2},      // narrower than 67: slot 1
-                                           SlotCase{40, 3, 1, 4, 2}));    // even negative room
+                                           SlotCase{40, 3, 1, 4, 2}),     // even negative room
+                         [](const ::testing::TestParamInfo<SlotCase>& info) {
+                             return "width" + std::to_string(info.param.width) + "_months" +
+                                    std::to_string(info.param.months);
+                         });
 
 TEST(BarChart, MonthLabelsOnlyForThirtySixOrFewer) {
     for (const int months : {36, 37}) {

@@ -11,6 +11,10 @@ struct LayoutCase {
     GraphLayout expected;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << "width " << c.width;
+}
+
 class LayoutGraphPanelTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutGraphPanelTest, TenRectanglesFromTheWidthAlone) {
@@ -58,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, LayoutGraphPanelTest,
                                          {24, 90, 144, 114},
                                          {24, 122, 16, 400},
                                          {40, 138, 0, 358},
-                                         {40, 364, 0, 384}}}));
+                                         {40, 364, 0, 384}}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return "width" + std::to_string(info.param.width);
+                         });
 
 TEST(LayoutGraphPanel, TheHeightPlaysNoPartAndTheTabsTouch) {
     const GraphLayout layout = LayoutGraphPanel(860);
@@ -88,6 +95,10 @@ struct LegendCase {
     Rect textRect;
     std::u16string text;
 };
+
+void PrintTo(const LegendCase& c, std::ostream* os) {
+    *os << "tab " << c.tab;
+}
 
 class LayoutLegendTest : public ::testing::TestWithParam<LegendCase> {};
 
@@ -124,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         LegendCase{3,
                    {{{40, 369, 50, 379}, {53, 364, 137, 384}, QColor(181, 138, 74), u"支出（概算）"}},
                    {147, 364, 820, 384},
-                   u"※ 収入合計−資産増減額で自動算出。実額とは誤差あり"}));
+                   u"※ 収入合計−資産増減額で自動算出。実額とは誤差あり"}),
+    [](const ::testing::TestParamInfo<LegendCase>& info) { return "tab" + std::to_string(info.param.tab); });
 
 } // namespace

@@ -82,6 +82,10 @@ struct AxisCase {
     ValueAxis expected;
 };
 
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LineChartAxisTest : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(LineChartAxisTest, StepAndBounds) {
@@ -133,6 +137,10 @@ struct PathCase {
     std::vector<QPoint> path;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LinePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(LinePathTest, CutsColumnRunsToTheirEdges) {
@@ -161,6 +169,10 @@ struct WindowCase {
     AssetRecord firstOut; // one day further back
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.windowDays << " days";
+}
+
 class PeriodWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(PeriodWindowTest, CountsBackFromTheNewestSnapshot) {
@@ -176,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WindowCase{PeriodSixMonths, 183, Asset(2023, 9, 14, 1), Asset(2023, 9, 13, 2)},
                       WindowCase{PeriodOneYear, 365, Asset(2023, 3, 16, 1), Asset(2023, 3, 15, 2)},
                       WindowCase{PeriodTwoYears, 730, Asset(2022, 3, 16, 1), Asset(2022, 3, 15, 2)},
-                      WindowCase{PeriodThreeYears, 1095, Asset(2021, 3, 16, 1), Asset(2021, 3, 15, 2)}));
+                      WindowCase{PeriodThreeYears, 1095, Asset(2021, 3, 16, 1), Asset(2021, 3, 15, 2)}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) {
+        return "days" + std::to_string(info.param.windowDays);
+    });
 
 TEST(FilterAssetsByPeriod, WholeHistoryKeepsEverySnapshotOldestFirst) {
     // Two snapshots of one day are both kept: the chart does not merge them.
@@ -227,7 +242,10 @@ TEST_P(DateLabelTest, OnlyForTwentyOrFewer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, DateLabelTest, ::testing::Values(1, 20, 21));
+INSTANTIATE_TEST_SUITE_P(Counts, DateLabelTest, ::testing::Values(1, 20, 21),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "snapshots" + std::to_string(info.param);
+                         });
 
 TEST(MonthBoundaries, FourMonthsAreEachLabelled) {
     const Ledger ledger = LedgerOf({Asset(2023, 11, 10, 1000000), Asset(2024, 3, 5, 1200000)});
