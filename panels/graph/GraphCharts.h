@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+struct Fonts;
+struct GraphState;
+struct Ledger;
+
+// The chart windows of the graph panel. Each sits in a sunken 2-px edge and draws its client
+// area (the rest) afresh from the Ledger on every paint; nothing is kept between paints.
+
+// Tab 0: total assets over the period chosen on tab 0.
+class GChartLine : public QWidget {
+    Q_OBJECT
+
+public:
+    // ledger, state and fonts must outlive the chart (the application's and the panel's do).
+    GChartLine(const Ledger& ledger, const GraphState& state, const Fonts& fonts, QWidget* parent);
+
+    // The area inside the edge.
+    QRect ClientRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Ledger& ledger_;
+    const GraphState& state_;
+    const Fonts& fonts_;
+};
+
+// Tabs 1-3: one bar per month; the kind and the period come from the chart's control id.
+class GChartBar : public QWidget {
+    Q_OBJECT
+
+public:
+    GChartBar(int controlId, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
+              QWidget* parent);
+
+    int ControlId() const { return controlId_; }
+    int Kind() const;
+    QRect ClientRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int controlId_;
+    const Ledger& ledger_;
+    const GraphState& state_;
+    const Fonts& fonts_;
+};
