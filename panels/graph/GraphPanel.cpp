@@ -2,32 +2,143 @@
 
 #include "app/AppContext.h"
 #include "app/Theme.h"
+#include "panels/graph/GraphCharts.h"
+#include "panels/graph/GraphLayout.h"
+#include "panels/graph/GraphTabButton.h"
+#include "store/DataStore.h"
 
+#include <QComboBox>
 #include <QPainter>
+
+namespace {
+
+QString ControlName(int id) {
+    return QStringLiteral("id%1").arg(id);
+}
+
+// One legend entry where PlaceLegendItem put it: the 10 x 10 swatch without outline, then the
+// label in its box of fixed width.
+void DrawLegendItem(QPainter& painter, const LegendItem& item, const QFont& font) {
+    painter.fillRect(ToQRect(item.rects.swatch), item.entry.color);
+    DrawTextLine(painter, item.rects.label, QString::fromStdU16String(item.entry.label), font,
+                 Theme::TextMuted, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
 
 GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("GraphPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const Ledger& ledger = context_.store.ledger;
+    for (int i = 0; i < GraphTabCount; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        auto* button = new GraphTabButton(i, state_, context_.fonts, this);
+        connect(button, &QAbstractButton::clicked, this, [this, i] { TabClicked(i); });
+        tabButtons_[k] = button;
+
+        // The selectors keep the system's font; only the buttons and charts paint with ours.
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(ControlName(GraphPeriodComboId + i));
+        combo->setEditable(false);
+        for (const char16_t* text : GraphPeriodTexts) {
+            combo->addItem(QString::fromUtf16(text));
+        }
+        combo->setCurrentIndex(state_.graphPeriods[k]);
+        combo->hide();
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, i](int period) { PeriodChosen(i, period); });
+        periodCombos_[k] = combo;
+
+        QWidget* chart = nullptr;
+        if (i == AssetTrend) {
+            chart = new GChartLine(ledger, state_, context_.fonts, this);
+        } else {
+            chart = new GChartBar(GraphChartId + i, ledger, state_, context_.fonts, this);
+        }
+        chart->hide();
+        charts_[k] = chart;
+    }
+    ShowGraphTab();
 }
 
 void GraphPanel::LayoutChildren() {
+    const GraphLayout layout = LayoutGraphPanel(width());
+    for (int i = 0; i < GraphTabCount; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        tabButtons_[k]->setGeometry(ToQRect(layout.tabButtons[k]));
+        // A selector takes the rectangle's place and width at its own closed height.
+        QComboBox* combo = periodCombos_[k];
+        combo->setGeometry(layout.periodCombo.left, layout.periodCombo.top, layout.periodCombo.Width(),
+                           combo->sizeHint().height());
+        charts_[k]->setGeometry(ToQRect(layout.chart));
+    }
     update();
 }
 
+void GraphPanel::ShowGraphTab() {
+    for (int i = 0; i < GraphTabCount; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const bool shown = i == state_.currentGraphTab;
+        periodCombos_[k]->setVisible(shown);
+        charts_[k]->setVisible(shown);
+    }
+}
+
 void GraphPanel::RefreshGraphPanel() {
+    // A hidden chart paints afresh from the Ledger whenever it is shown again.
+    for (QWidget* chart : charts_) {
+        chart->update();
+    }
     update();
 }
 
 void GraphPanel::SelectTab(int tab) {
-    if (tab < 0 || tab > 3 || tab == currentGraphTab_) {
+    if (tab < 0 || tab >= GraphTabCount) {
         return;
     }
-    currentGraphTab_ = tab;
+    TabClicked(tab);
+}
+
+void GraphPanel::TabClicked(int tab) {
+    state_.currentGraphTab = tab;
+    ShowGraphTab();
+    // The whole panel, for the legend of the new tab; the buttons, for the underline.
     update();
+    for (GraphTabButton* button : tabButtons_) {
+        button->update();
+    }
+}
+
+void GraphPanel::PeriodChosen(int tab, int period) {
+    if (period < 0) {
+        return;
+    }
+    state_.graphPeriods[static_cast<size_t>(tab)] = period;
+    // Only that chart: the legend does not depend on the period.
+    charts_[static_cast<size_t>(tab)]->update();
+    for (GraphTabButton* button : tabButtons_) {
+        button->update();
+    }
 }
 
 void GraphPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::Background);
-    DrawSectionHeader(painter, Rect{24, 16, width() - 24, 46}, QStringLiteral("グラフ表示"), context_.fonts);
+    const GraphLayout layout = LayoutGraphPanel(width());
+    DrawSectionHeader(painter, layout.title, QStringLiteral("グラフ表示"), context_.fonts);
+    // The rule under the tabs shows right of the buttons, which paint over their part of it.
+    painter.fillRect(ToQRect(layout.tabRule), Theme::CardBorder);
+    DrawCard(painter, layout.card);
+    DrawLegend(painter, layout.legend);
+}
+
+void GraphPanel::DrawLegend(QPainter& painter, const Rect& legend) const {
+    const QFont& font = context_.fonts.FontSmall;
+    const GraphLegend layout = LayoutLegend(state_.currentGraphTab, legend);
+    for (const LegendItem& item : layout.items) {
+        DrawLegendItem(painter, item, font);
+    }
+    DrawTextLine(painter, layout.textRect, QString::fromStdU16String(layout.text), font, Theme::TextMuted,
+                 Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "app/Rect.h"
+#include "panels/graph/GraphTabs.h"
+
 #include <QWidget>
 
-struct AppContext;
+#include <array>
 
-// Panel 3: the asset trend and the monthly charts, one tab at a time.
+struct AppContext;
+class GraphTabButton;
+class QComboBox;
+class QPainter;
+
+// Panel 3: the asset trend and the monthly charts, one tab at a time. Each tab has its own
+// period selector and chart window; the panel keeps the tab shown and each tab's period for the
+// whole run.
 class GraphPanel : public QWidget {
     Q_OBJECT
 
@@ -13,16 +23,26 @@ public:
 
     // Places the children for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
-    // Every chart is drawn again from the Ledger.
+    // Every chart is drawn again from the Ledger, shown or not, and the panel with it.
     void RefreshGraphPanel();
-    // Shows tab 0-3 (the picture tool walks through them).
+    // Shows tab 0-3 as a click on its button does (the picture tool walks through them).
     void SelectTab(int tab);
-    int CurrentTab() const { return currentGraphTab_; }
+    int CurrentTab() const { return state_.currentGraphTab; }
+    // The tab shown and each tab's period.
+    const GraphState& State() const { return state_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShowGraphTab();
+    void TabClicked(int tab);
+    void PeriodChosen(int tab, int period);
+    void DrawLegend(QPainter& painter, const Rect& legend) const;
+
     AppContext& context_;
-    int currentGraphTab_ = 0;
+    GraphState state_;
+    std::array<GraphTabButton*, GraphTabCount> tabButtons_{};
+    std::array<QComboBox*, GraphTabCount> periodCombos_{};
+    std::array<QWidget*, GraphTabCount> charts_{};
 };

@@ -1,0 +1,32 @@
+#include "panels/graph/GraphTabButton.h"
+
+#include "app/Theme.h"
+#include "panels/graph/GraphTabs.h"
+
+#include <QPainter>
+
+GraphTabButton::GraphTabButton(int tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
+    : QAbstractButton(parent), tab_(tab), state_(state), fonts_(fonts) {
+    setObjectName(QStringLiteral("id%1").arg(GraphTabButtonId + tab));
+    setText(QString::fromUtf16(GraphTabCaptions[static_cast<size_t>(tab)]));
+    // The button fills its whole rectangle, so the panel behind it never needs repainting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool GraphTabButton::IsActive() const {
+    return state_.currentGraphTab == tab_;
+}
+
+void GraphTabButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::Background);
+    // Whether the button is held down plays no part: only the tab shown counts.
+    const bool active = IsActive();
+    const Rect caption{0, 0, width(), height() - 2};
+    DrawTextLine(painter, caption, text(), active ? fonts_.FontBold : fonts_.FontNormal,
+                 active ? Theme::TextPrimary : Theme::TextMuted, Qt::AlignCenter);
+    if (active) {
+        // The underline fills the button's last two rows, the same rows as the panel's tab rule.
+        painter.fillRect(QRect(0, height() - 2, width(), 2), Theme::TextPrimary);
+    }
+}

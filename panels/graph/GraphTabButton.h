@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractButton>
+
+struct Fonts;
+struct GraphState;
+
+// One of the four tab buttons over the graph panel's charts. It paints itself: the caption bold
+// and dark with a 2-px underline while its tab is shown, else regular and grey.
+class GraphTabButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    // state and fonts must outlive the button (the panel's and the application's do).
+    GraphTabButton(int tab, const GraphState& state, const Fonts& fonts, QWidget* parent);
+
+    int Tab() const { return tab_; }
+    bool IsActive() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int tab_;
+    const GraphState& state_;
+    const Fonts& fonts_;
+};
