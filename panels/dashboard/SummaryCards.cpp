@@ -1,0 +1,84 @@
+#include "panels/dashboard/SummaryCards.h"
+
+#include "analytics/Calendar.h"
+#include "analytics/Wrapping.h"
+
+#include <cstdio>
+
+namespace {
+
+std::u16string Ascii(const char* text) {
+    const std::string_view view(text);
+    return std::u16string(view.begin(), view.end());
+}
+
+// printf into a buffer big enough for any of the numbers given, as ASCII.
+template <typename... Args> std::u16string Printf(const char* format, Args... args) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return Ascii(buffer);
+}
+
+const std::u16string NoValue(1, AmountSymbol::NoValue);
+
+} // namespace
+
+void RefreshSummaryCards(SummaryCards& cards, const Ledger& ledger, int32_t todayYear, int32_t todayMonth) {
+    const std::vector<AssetRecord>& assets = ledger.AssetList;
+    CardText& total = cards[0];
+    CardText& change = cards[1];
+    total.title = u"現在の総資産";
+    change.title = u"前回比";
+    if (assets.empty()) {
+        total.value = NoValue;
+        total.sub = u"データなし";
+        change.value = NoValue;
+        change.sub = NoValue;
+        total.valueColor = total.subColor = AmountColor::TextSecondary;
+        change.valueColor = change.subColor = AmountColor::TextSecondary;
+    } else {
+        const AssetRecord& newest = assets[0];
+        total.value = FormatYen(newest.amount);
+        total.sub = u"最終入力：" + Printf("%04d/%02d/%02d", newest.year, newest.month, newest.day);
+        total.valueColor = AmountColor::TextPrimary;
+        total.subColor = AmountColor::TextSecondary;
+        if (assets.size() == 1) {
+            change.value = NoValue;
+            change.sub = NoValue;
+            change.valueColor = change.subColor = AmountColor::TextSecondary;
+        } else {
+            const int64_t previous = assets[1].amount;
+            change.value = FormatChangeText(ChangeTextKind::DashboardValue, newest.amount, previous);
+            change.sub = FormatChangeText(ChangeTextKind::DashboardPercent, newest.amount, previous);
+            // The value line always starts with an arrow here: no change reads as a rise of ￥0.
+            change.valueColor = change.subColor =
+                ChangeTextColor(change.value).value_or(AmountColor::TextPrimary);
+        }
+    }
+    RefreshIncomeCard(cards, ledger.IncomeList, todayYear, todayMonth);
+}
+
+void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& incomes, int32_t todayYear,
+                       int32_t todayMonth) {
+    const int32_t days = DaysInMonth(todayYear, todayMonth);
+    const int32_t first = PackYmd(todayYear, todayMonth, 1);
+    const int32_t last = PackYmd(todayYear, todayMonth, days);
+    int64_t sum = 0;
+    int count = 0;
+    for (const IncomeRecord& income : incomes) {
+        const int32_t ymd = RecordYmd(income);
+        if (ymd >= first && ymd <= last) {
+            // Yen sums wrap as the monthly figures do, never undefined on absurd amounts.
+            sum = Wrapping::Add64(sum, income.amount);
+        }
+        if (income.year == todayYear && income.month == todayMonth) {
+            ++count;
+        }
+    }
+    CardText& card = cards[2];
+    card.title = u"今月の収入";
+    card.value = FormatYen(sum);
+    card.sub = Printf("%04d/%02d", todayYear, todayMonth) + u" 累計・" + Printf("%d", count) + u"件";
+    card.valueColor = AmountColor::TextPrimary;
+    card.subColor = AmountColor::TextSecondary;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analytics/AmountText.h"
+#include "store/Ledger.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The content of one summary card across the top of the dashboard.
+struct CardText {
+    std::u16string title;
+    std::u16string value; // the large figure
+    std::u16string sub;   // the small line under it
+    Rgb valueColor;
+    Rgb subColor;
+
+    friend bool operator==(const CardText&, const CardText&) = default;
+};
+
+// Index 0 the total assets, 1 the change against the previous snapshot (前回比), 2 this month's
+// income. Computed when the data change, not on every paint.
+using SummaryCards = std::array<CardText, 3>;
+
+// Cards 0 and 1 from the asset list (newest first), then card 2 as RefreshIncomeCard does, for
+// the month of today's date.
+void RefreshSummaryCards(SummaryCards& cards, const Ledger& ledger, int32_t todayYear, int32_t todayMonth);
+
+// Card 2: the income of today's month, its sum over the month's days and its number of entries.
+void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& incomes, int32_t todayYear,
+                       int32_t todayMonth);
