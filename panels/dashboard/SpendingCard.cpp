@@ -1,0 +1,55 @@
+#include "panels/dashboard/SpendingCard.h"
+
+#include <cstdio>
+
+namespace {
+
+// "%02d" of n.
+std::u16string TwoDigits(int32_t n) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    const std::string_view view(buffer);
+    return std::u16string(view.begin(), view.end());
+}
+
+const std::u16string NoValue(1, AmountSymbol::NoValue);
+
+} // namespace
+
+SpendingCard ComputeSpendingCard(const Ledger& ledger, int32_t todayYear, int32_t todayMonth) {
+    SpendingCard card;
+    const MonthSummary& s = card.summary =
+        SummarizeMonth(ledger, todayYear, todayMonth, LatestAssetYmd(ledger));
+
+    card.title = u"今月の支出（概算）";
+    if (s.isCutOff && s.isComputable) {
+        card.title += u"　〜" + TwoDigits(s.endYmd / 100 % 100) + u"/" + TwoDigits(s.endYmd % 100) + u" 時点";
+    }
+
+    MetricTile& income = card.tiles[0];
+    MetricTile& change = card.tiles[1];
+    MetricTile& spending = card.tiles[2];
+    income.caption = u"収入";
+    change.caption = u"資産増減";
+    spending.caption = u"支出（収入−資産増減）";
+    if (s.isComputable) {
+        // Only the income up to the cut-off: the asset change covers no more than that either.
+        income.value = FormatYen(s.incomeToEnd);
+        income.valueColor = AmountColor::TextPrimary;
+        change.value = FormatAssetChange(s.assetChange);
+        change.valueColor = AssetChangeColor(s.assetChange);
+        spending.value = FormatSpending(s.spending);
+        spending.valueColor = SpendingColor(s.spending);
+        card.note = u"※ 支出は直接入力せず、「収入 − 資産の増減」から自動算出した概算値。"
+                    u"資産入力の間隔が空くほど誤差が大きくなります。";
+    } else {
+        income.value = NoValue;
+        income.valueColor = AmountColor::TextPrimary;
+        change.value = NoValue;
+        change.valueColor = AmountColor::TextSecondary;
+        spending.value = NoValue;
+        spending.valueColor = AmountColor::TextSecondary;
+        card.note = u"※ 今月は資産の補間範囲外のため算出できません。資産入力を追加すると支出が出ます。";
+    }
+    return card;
+}
