@@ -1,0 +1,52 @@
+// The dashboard's work on every repaint (the spending card and the mini chart) and on every change
+// of the data (the summary cards), over the large ledger: 20,000 snapshots and 100,000 incomes
+// over 100 years, with today in the middle of them.
+
+#include "BenchData.h"
+#include "analytics/Calendar.h"
+#include "panels/dashboard/MiniChartGeometry.h"
+#include "panels/dashboard/SpendingCard.h"
+#include "panels/dashboard/SummaryCards.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int TodayYear = 2050;
+constexpr int TodayMonth = 6;
+constexpr int TodayDay = 15;
+
+void BM_SpendingCard_Large(benchmark::State& state) {
+    const Ledger& ledger = LargeBenchLedger();
+    for (auto _ : state) {
+        SpendingCard card = ComputeSpendingCard(ledger, TodayYear, TodayMonth);
+        benchmark::DoNotOptimize(card);
+    }
+}
+
+void BM_SummaryCards_Large(benchmark::State& state) {
+    const Ledger& ledger = LargeBenchLedger();
+    SummaryCards cards;
+    for (auto _ : state) {
+        RefreshSummaryCards(cards, ledger, TodayYear, TodayMonth);
+        benchmark::DoNotOptimize(cards);
+    }
+}
+
+// The chart window of a dashboard at the default window size, inside its 2-px edge.
+void BM_MiniChartGeometry_Large(benchmark::State& state) {
+    const Ledger& ledger = LargeBenchLedger();
+    const int64_t today = JulianDay(TodayYear, TodayMonth, TodayDay);
+    for (auto _ : state) {
+        MiniChartGeometry g = ComputeMiniChart(ledger.AssetList, today, 800, 146);
+        benchmark::DoNotOptimize(g.marks.data());
+    }
+    state.counters["points"] =
+        static_cast<double>(ComputeMiniChart(ledger.AssetList, today, 800, 146).points.size());
+}
+
+BENCHMARK(BM_SpendingCard_Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SummaryCards_Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiniChartGeometry_Large)->Unit(benchmark::kMicrosecond);
+
+} // namespace
