@@ -1,0 +1,26 @@
+#pragma once
+
+#include "panels/dashboard/SummaryCards.h"
+
+#include <QWidget>
+
+struct Fonts;
+
+// One of the dashboard's three summary cards as a window of its own. It paints the same card the
+// panel paints underneath it, from the panel's texts, filling its whole client area.
+class SummaryCardWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // card and fonts belong to the panel and outlive the widget.
+    SummaryCardWidget(const CardText& card, const Fonts& fonts, QWidget* parent);
+
+    const CardText& Card() const { return card_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const CardText& card_;
+    const Fonts& fonts_;
+};
