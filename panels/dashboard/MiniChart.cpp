@@ -1,0 +1,107 @@
+#include "panels/dashboard/MiniChart.h"
+
+#include "analytics/Calendar.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/Theme.h"
+#include "store/DataStore.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace {
+
+const QColor LineColor{153, 153, 153};
+const QColor DotColor{68, 68, 68};
+
+// With a flat cap QPainter leaves out a 1-px line's end point, as the classic line calls do.
+void DrawSegment(QPainter& painter, const ChartSegment& s) {
+    painter.drawLine(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2));
+}
+
+} // namespace
+
+// A wide pen's outline through thousands of points costs far more than linear time to fill, so
+// the line goes in pieces of a few dozen points. Each piece repeats the last segment of the one
+// before: every corner is joined within some piece.
+void DrawPolyline(QPainter& painter, const QPolygon& points) {
+    constexpr qsizetype PieceSegments = 48;
+    const qsizetype n = points.size();
+    for (qsizetype start = 0; start + 1 < n;) {
+        const qsizetype end = std::min(start + PieceSegments, n - 1);
+        painter.drawPolyline(points.constData() + start, static_cast<int>(end - start + 1));
+        if (end == n - 1) {
+            break;
+        }
+        start = end - 1;
+    }
+}
+
+void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& fonts) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(0, 0, g.width, g.height), Theme::ChartBackground);
+
+    painter.setPen(QPen(Theme::CardBorder, 1, Qt::SolidLine, Qt::FlatCap));
+    DrawSegment(painter, g.verticalAxis);
+    DrawSegment(painter, g.baseline);
+
+    if (!g.points.empty()) {
+        painter.setPen(QPen(Theme::ChartGrid, 1, Qt::DotLine, Qt::FlatCap));
+        for (const ChartGridLine& line : g.grid) {
+            DrawSegment(painter, line.line);
+        }
+        for (const ChartGridLine& line : g.grid) {
+            if (line.label) {
+                DrawTextLine(painter, line.labelRect, QString::fromStdU16String(*line.label), fonts.FontSmall,
+                             Theme::TextMuted, Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+
+        if (g.HasLine()) {
+            QPolygon polyline;
+            for (const ChartMark& mark : g.marks) {
+                polyline << QPoint(mark.x, mark.y);
+            }
+            painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            DrawPolyline(painter, polyline);
+        }
+
+        for (size_t i = 0; i < g.marks.size(); ++i) {
+            const ChartMark& mark = g.marks[i];
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(DotColor);
+            painter.drawEllipse(ToQRect(mark.dot));
+            if (mark.dateLabelRect) {
+                DrawTextLine(painter, *mark.dateLabelRect, QString::fromStdU16String(g.points[i].label),
+                             fonts.FontSmall, Theme::TextMuted, Qt::AlignHCenter | Qt::AlignTop);
+            }
+        }
+    }
+    painter.restore();
+}
+
+MiniChart::MiniChart(const AppContext& context, QWidget* parent) : QFrame(parent), context_(context) {
+    // The sunken edge of a classic client edge: two pixels, dark above and left, light below.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+MiniChartGeometry MiniChart::CurrentGeometry() const {
+    const LocalTime today = context_.clock.Now();
+    const QRect client = contentsRect();
+    return ComputeMiniChart(context_.store.ledger.AssetList, JulianDay(today.year, today.month, today.day),
+                            client.width(), client.height());
+}
+
+void MiniChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect client = contentsRect();
+    painter.setClipRect(client);
+    painter.translate(client.topLeft());
+    PaintMiniChart(painter, CurrentGeometry(), context_.fonts);
+}

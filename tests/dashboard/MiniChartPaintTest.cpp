@@ -1,0 +1,121 @@
+#include "panels/dashboard/MiniChart.h"
+
+#include "analytics/Calendar.h"
+#include "app/TextRecorder.h"
+#include "app/Theme.h"
+#include "support/WidgetTestUtil.h"
+
+#include "DashboardTestData.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor ChartBackground{249, 249, 249};
+const QColor Axis{204, 204, 204};
+const QColor Line{153, 153, 153};
+const QColor Dot{68, 68, 68};
+
+QImage Paint(const MiniChartGeometry& g) {
+    QImage image(g.width, g.height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    PaintMiniChart(painter, g, CreateFonts());
+    return image;
+}
+
+TEST(PaintMiniChart, AnEmptyChartIsItsBackgroundAndAxes) {
+    const QImage image = Paint(ComputeMiniChart({}, JulianDay(2024, 5, 15), 300, 120));
+    EXPECT_EQ(PixelAt(image, 0, 0), ChartBackground);
+    EXPECT_EQ(PixelAt(image, 299, 119), ChartBackground);
+    // The axis from (52, 10) to (52, 96) and the baseline on to (290, 96), end points left out.
+    EXPECT_EQ(PixelAt(image, 52, 9), ChartBackground);
+    EXPECT_EQ(PixelAt(image, 52, 10), Axis);
+    EXPECT_EQ(PixelAt(image, 52, 95), Axis);
+    EXPECT_EQ(PixelAt(image, 52, 96), Axis); // the baseline's first pixel
+    EXPECT_EQ(PixelAt(image, 51, 96), ChartBackground);
+    EXPECT_EQ(PixelAt(image, 289, 96), Axis);
+    EXPECT_EQ(PixelAt(image, 290, 96), ChartBackground);
+    EXPECT_EQ(PixelAt(image, 53, 95), ChartBackground);
+    EXPECT_EQ(PixelAt(image, 53, 97), ChartBackground);
+}
+
+TEST(PaintMiniChart, DotsLineAndLabelsWhereTheGeometrySaysSo) {
+    const std::vector<AssetRecord> assets = {Asset(2024, 5, 5, 2150000), Asset(2024, 4, 10, 2105000),
+                                             Asset(2024, 3, 20, 2000000)};
+    const MiniChartGeometry g = ComputeMiniChart(assets, JulianDay(2024, 5, 15), 500, 150);
+    const QImage image = Paint(g);
+    for (const ChartMark& m : g.marks) {
+        EXPECT_EQ(PixelAt(image, m.x, m.y), Dot) << m.x;
+        EXPECT_EQ(PixelAt(image, m.dot.left, m.y), Dot) << m.x;
+        EXPECT_EQ(PixelAt(image, m.dot.right - 1, m.y), Dot) << m.x;
+    }
+    // Halfway between the first two dots the line passes.
+    const ChartMark& a = g.marks[0];
+    const ChartMark& b = g.marks[1];
+    const int x = (a.x + b.x) / 2;
+    const int y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    bool line = false;
+    for (int dy = -2; dy <= 2; ++dy) {
+        line = line || PixelAt(image, x, y + dy) == Line;
+    }
+    EXPECT_TRUE(line);
+
+    TextRecorder recorder(QSize(500, 150));
+    QPainter painter(&recorder);
+    PaintMiniChart(painter, g, CreateFonts());
+    painter.end();
+    QStringList texts;
+    for (const RecordedText& t : recorder.Texts()) {
+        texts << t.text;
+        EXPECT_EQ(t.color, QColor(136, 136, 136)) << t.text.toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{u"190万"_s, u"200万"_s, u"210万"_s, u"220万"_s, u"230万"_s, u"3/20"_s,
+                                  u"4/10"_s, u"5/5"_s}));
+}
+
+TEST(PaintMiniChart, LabelsLeftOutAreNotPainted) {
+    constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+    const MiniChartGeometry g = ComputeMiniChart({Asset(2024, 5, 1, Max)}, JulianDay(2024, 5, 15), 500, 150);
+    TextRecorder recorder(QSize(500, 150));
+    QPainter painter(&recorder);
+    PaintMiniChart(painter, g, CreateFonts());
+    painter.end();
+    for (const RecordedText& t : recorder.Texts()) {
+        EXPECT_LE(t.text.size(), 15) << t.text.toStdString();
+    }
+}
+
+TEST(DrawPolyline, SamePixelsAsOnePolyline) {
+    // Enough points for many pieces, with sharp corners at every point.
+    std::mt19937 rng(7);
+    for (int n : {2, 3, 48, 49, 50, 97, 1000}) {
+        QPolygon points;
+        for (int i = 0; i < n; ++i) {
+            points << QPoint(5 + i * 590 / n, 5 + static_cast<int>(rng() % 140));
+        }
+        const auto draw = [&](bool pieces) {
+            QImage image(600, 150, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setPen(QPen(Line, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            if (pieces) {
+                DrawPolyline(painter, points);
+            } else {
+                painter.drawPolyline(points);
+            }
+            return image;
+        };
+        EXPECT_EQ(draw(true), draw(false)) << n << " points";
+    }
+}
+
+} // namespace
