@@ -1,25 +1,107 @@
 #include "panels/dashboard/DashboardPanel.h"
 
 #include "app/AppContext.h"
+#include "app/Clock.h"
 #include "app/Theme.h"
+#include "panels/dashboard/DashboardLayout.h"
+#include "panels/dashboard/DashboardPainting.h"
+#include "panels/dashboard/MiniChart.h"
+#include "panels/dashboard/RecentList.h"
+#include "panels/dashboard/RecentListModel.h"
+#include "panels/dashboard/SpendingCard.h"
+#include "panels/dashboard/SummaryCardWidget.h"
+#include "store/DataStore.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
+
+namespace {
+
+QString ControlName(int id) {
+    return QStringLiteral("id%1").arg(id);
+}
+
+} // namespace
 
 DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("DashPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // Children in this order: the three cards, the chart, the list. Their places come from
+    // LayoutChildren.
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        cards_[i] = new SummaryCardWidget(summaryCards_[i], context_.fonts, this);
+        cards_[i]->setObjectName(ControlName(IdSummaryCard0 + static_cast<int>(i)));
+        cards_[i]->setGeometry(0, 0, 10, 10);
+    }
+    chart_ = new MiniChart(context_, this);
+    chart_->setObjectName(ControlName(IdMiniChart));
+    chart_->setGeometry(0, 0, 10, 10);
+
+    list_ = new QTableView(this);
+    list_->setObjectName(ControlName(IdRecentList));
+    list_->setGeometry(0, 0, 10, 10);
+    listModel_ = new RecentListModel(context_.store.ledger, list_);
+    list_->setFont(context_.fonts.FontNormal);
+    list_->setModel(listModel_);
+    list_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    list_->verticalHeader()->hide();
+    // Rows as high as a line of the list's font and a little air, as a classic report list has
+    // them, rather than the style's roomier default.
+    const int rowHeight = QFontMetrics(context_.fonts.FontNormal).height() + 2;
+    list_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    list_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    list_->setShowGrid(true);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSortingEnabled(false);
+    list_->setWordWrap(false);
+    list_->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = list_->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < RecentListColumns; ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, RecentListWidths[c]);
+    }
+
+    RefreshRecentList();
 }
 
 void DashboardPanel::LayoutChildren() {
+    const DashboardLayout layout = LayoutDashboard(width(), height());
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        cards_[i]->setGeometry(ToQRect(layout.cards[i]));
+        cards_[i]->update();
+    }
+    chart_->setGeometry(ToQRect(layout.miniChart));
+    list_->setGeometry(ToQRect(layout.recentList));
     update();
 }
 
 void DashboardPanel::RefreshRecentList() {
+    const LocalTime today = context_.clock.Now();
+    RefreshSummaryCards(summaryCards_, context_.store.ledger, today.year, today.month);
+    listModel_->Reset();
+    for (SummaryCardWidget* card : cards_) {
+        card->update();
+    }
+    chart_->update();
     update();
 }
 
 void DashboardPanel::paintEvent(QPaintEvent*) {
+    // The spending card follows the data and the date on every paint; nothing of it is kept.
+    const LocalTime today = context_.clock.Now();
+    const SpendingCard spending = ComputeSpendingCard(context_.store.ledger, today.year, today.month);
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::Background);
-    DrawSectionHeader(painter, Rect{24, 16, width() - 24, 46}, QStringLiteral("ダッシュボード"), context_.fonts);
+    PaintDashboard(painter, LayoutDashboard(width(), height()), summaryCards_, spending, context_.fonts);
+}
+
+void DashboardPanel::resizeEvent(QResizeEvent*) {
+    LayoutChildren();
 }

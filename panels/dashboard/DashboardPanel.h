@@ -1,8 +1,21 @@
 #pragma once
 
+#include "panels/dashboard/SummaryCards.h"
+
 #include <QWidget>
 
+#include <array>
+
 struct AppContext;
+class MiniChart;
+class QTableView;
+class RecentListModel;
+class SummaryCardWidget;
+
+// The dashboard's children; each child's objectName is "id" and its number.
+constexpr int IdSummaryCard0 = 1010; // 1011 and 1012 follow
+constexpr int IdMiniChart = 1013;
+constexpr int IdRecentList = 1014;
 
 // Panel 0: the overview of the household's assets, income and spending.
 class DashboardPanel : public QWidget {
@@ -13,12 +26,22 @@ public:
 
     // Places the children for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
-    // The summary cards and the recent list follow the Ledger again.
+    // The dashboard's one entry point for changed data: the summary cards are computed again, the
+    // recent list reads the Ledger again, and the cards, the chart and the panel repaint.
     void RefreshRecentList();
+
+    // The texts of the three summary cards, as last computed.
+    const SummaryCards& summaryCards() const { return summaryCards_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     AppContext& context_;
+    SummaryCards summaryCards_;
+    std::array<SummaryCardWidget*, 3> cards_{};
+    MiniChart* chart_ = nullptr;
+    QTableView* list_ = nullptr;
+    RecentListModel* listModel_ = nullptr;
 };
