@@ -4,9 +4,17 @@
 
 #include "BenchData.h"
 #include "analytics/Calendar.h"
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/QtDialogs.h"
+#include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/MiniChartGeometry.h"
 #include "panels/dashboard/SpendingCard.h"
 #include "panels/dashboard/SummaryCards.h"
+
+#include "store/DataStore.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +53,32 @@ void BM_MiniChartGeometry_Large(benchmark::State& state) {
         static_cast<double>(ComputeMiniChart(ledger.AssetList, today, 800, 146).points.size());
 }
 
+class BenchClock : public Clock {
+public:
+    LocalTime Now() const override { return {TodayYear, TodayMonth, TodayDay, 12, 0, 0}; }
+};
+
+// One whole repaint of the dashboard at the window's opening size: the panel with its spending
+// card, the three card windows, the chart and the list.
+void BM_DashboardPaint_Large(benchmark::State& state) {
+    DataStore store;
+    store.ledger = LargeBenchLedger();
+    QtDialogs dialogs;
+    BenchClock clock;
+    AppContext context{store, dialogs, clock, CreateFonts(), {}};
+    DashboardPanel panel(context, nullptr);
+    panel.resize(860, 680);
+    panel.LayoutChildren();
+    QImage image(panel.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        panel.render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
 BENCHMARK(BM_SpendingCard_Large)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SummaryCards_Large)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MiniChartGeometry_Large)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DashboardPaint_Large)->Unit(benchmark::kMillisecond);
 
 } // namespace
