@@ -1,6 +1,8 @@
 #include "panels/dashboard/DashboardPainting.h"
 
+#include <QFrame>
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -17,6 +19,18 @@ void DrawCardTitle(QPainter& painter, const Rect& card, const QString& text, con
 constexpr int TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 } // namespace
+
+void SetSunkenClientEdge(QFrame& frame) {
+    // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and
+    // Midlight.
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Dark, QColor(160, 160, 160));
+    palette.setColor(QPalette::Light, QColor(255, 255, 255));
+    palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    frame.setPalette(palette);
+    frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+}
 
 void DrawSummaryCard(QPainter& painter, const Rect& rect, const CardText& card, const Fonts& fonts) {
     DrawCard(painter, rect);

@@ -46,7 +46,7 @@ DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(p
     listModel_ = new RecentListModel(context_.store.ledger, list_);
     list_->setFont(context_.fonts.FontNormal);
     list_->setModel(listModel_);
-    list_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    SetSunkenClientEdge(*list_);
     list_->verticalHeader()->hide();
     // Rows as high as a line of the list's font and a little air, as a classic report list has
     // them, rather than the style's roomier default.

@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/Clock.h"
 #include "app/Theme.h"
+#include "panels/dashboard/DashboardPainting.h"
 #include "store/DataStore.h"
 
 #include <QPainter>
@@ -85,8 +86,7 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
 }
 
 MiniChart::MiniChart(const AppContext& context, QWidget* parent) : QFrame(parent), context_(context) {
-    // The sunken edge of a classic client edge: two pixels, dark above and left, light below.
-    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    SetSunkenClientEdge(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -146,8 +146,17 @@ TEST_F(Dashboard, PaintsTheCardsAndTheChartBackground) {
     const QPoint chart = Chart().geometry().topLeft() + Chart().contentsRect().topLeft();
     EXPECT_EQ(PixelAt(image, chart.x() + 400, chart.y() + 2), ChartBackground);
     EXPECT_EQ(PixelAt(image, chart.x() + 52, chart.y() + 60), Border);
-    EXPECT_NE(PixelAt(image, layout.miniChart.left, chart.y() + 60), White);
-    EXPECT_NE(PixelAt(image, layout.miniChart.left, chart.y() + 60), ChartBackground);
+    // Both windows' sunken edges: shadow and dark shadow on the left, light and highlight on the
+    // right.
+    for (const Rect& r : {layout.miniChart, layout.recentList}) {
+        const int y = r.top + 40;
+        EXPECT_EQ(PixelAt(image, r.left, y), QColor(160, 160, 160)) << r.top;
+        EXPECT_EQ(PixelAt(image, r.left + 1, y), QColor(105, 105, 105)) << r.top;
+        EXPECT_EQ(PixelAt(image, r.right - 2, y), QColor(227, 227, 227)) << r.top;
+        EXPECT_EQ(PixelAt(image, r.right - 1, y), QColor(255, 255, 255)) << r.top;
+        EXPECT_EQ(PixelAt(image, r.left + 10, r.top), QColor(160, 160, 160)) << r.top;
+        EXPECT_EQ(PixelAt(image, r.left + 10, r.top + 1), QColor(105, 105, 105)) << r.top;
+    }
     // Every point's dot, centred on its mark.
     for (const ChartMark& mark : Chart().CurrentGeometry().marks) {
         EXPECT_EQ(PixelAt(image, chart.x() + mark.x, chart.y() + mark.y), Dot) << mark.x;
