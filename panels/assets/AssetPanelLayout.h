@@ -1,0 +1,9 @@
+#pragma once
+
+#include "panels/entry/EntryLayout.h"
+
+// The asset panel's geometry: the history card reaches to 24 px above the bottom edge but never
+// ends above y = 418.
+using AssetPanelLayout = EntryPanelLayout;
+
+AssetPanelLayout LayoutAssetPanel(int width, int height);
