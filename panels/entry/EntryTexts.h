@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A date as the entry panels write it: "%04d/%02d/%02d", as in 2026/04/03.
+std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);
+
+// One column of a history list: its heading, width in pixels and whether it is centred
+// (else left-aligned, heading and cells alike).
+struct ListColumn {
+    std::u16string_view header;
+    int width = 0;
+    bool centred = false;
+};
+
+// The action cells every history list ends with.
+inline constexpr int EditColumn = 4;
+inline constexpr int DeleteColumn = 5;
+inline constexpr std::u16string_view EditCellText = u"編集";
+inline constexpr std::u16string_view DeleteCellText = u"削除";
+
+// What a click on a history list does, from the row and column under the pointer.
+enum class ListClickAction { None, Edit, Delete };
+ListClickAction MapListClick(int row, int column, int rowCount);
