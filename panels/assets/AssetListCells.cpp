@@ -1,0 +1,40 @@
+#include "panels/assets/AssetListCells.h"
+
+namespace {
+
+std::u16string ChangeText(const std::vector<AssetRecord>& list, size_t row) {
+    std::optional<int64_t> older;
+    if (row + 1 < list.size()) {
+        older = list[row + 1].amount;
+    }
+    return FormatChangeText(ChangeTextKind::AssetHistory, list[row].amount, older);
+}
+
+} // namespace
+
+std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t row, int column) {
+    const AssetRecord& r = list[row];
+    switch (column) {
+    case 0:
+        return FormatSlashDate(r.year, r.month, r.day);
+    case 1:
+        return FormatYenSigned(r.amount);
+    case AssetChangeColumn:
+        return ChangeText(list, row);
+    case 3:
+        return r.memo.Str();
+    case EditColumn:
+        return std::u16string(EditCellText);
+    case DeleteColumn:
+        return std::u16string(DeleteCellText);
+    default:
+        return {};
+    }
+}
+
+std::optional<Rgb> AssetListCellColor(const std::vector<AssetRecord>& list, size_t row, int column) {
+    if (column != AssetChangeColumn) {
+        return std::nullopt;
+    }
+    return ChangeTextColor(ChangeText(list, row));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "analytics/AmountText.h"
+#include "panels/entry/EntryTexts.h"
+#include "store/Records.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The asset history list: one row per snapshot of the list, newest first, with the change
+// against the snapshot directly below it.
+inline constexpr int AssetChangeColumn = 2;
+inline constexpr std::array<ListColumn, 6> AssetListColumns{{
+    {u"日付", 90, false},
+    {u"総資産", 110, false},
+    {u"前回比", 130, false},
+    {u"メモ", 120, false},
+    {EditCellText, 56, true},
+    {DeleteCellText, 56, true},
+}};
+
+// The text of one cell; row must be a position in list.
+std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t row, int column);
+// The colour of one cell: rises and falls in the change column, otherwise the list's own colour.
+std::optional<Rgb> AssetListCellColor(const std::vector<AssetRecord>& list, size_t row, int column);
