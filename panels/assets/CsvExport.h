@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/Clock.h"
+#include "panels/assets/Cp932.h"
+#include "store/Records.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Dialogs;
+class QWidget;
+
+// The export files: code page 932, CR LF after every line, no byte-order mark, a header line,
+// then one line per record in list order. A memo is quoted only when it holds a comma; a double
+// quote or a line break in it is written as it is.
+inline constexpr std::u16string_view AssetCsvHeader = u"日付,総資産,メモ";
+inline constexpr std::u16string_view IncomeCsvHeader = u"日付,金額,区分,メモ";
+std::u16string AssetCsvLine(const AssetRecord& record);
+std::u16string IncomeCsvLine(const IncomeRecord& record);
+
+// The name the save dialog proposes: prefix + "_%04d%02d%02d_%02d%02d%02d.csv" of the moment.
+std::u16string DefaultExportName(std::u16string_view prefix, const LocalTime& now);
+
+// An export file open for writing in binary mode (created or emptied). It remembers whether
+// every write succeeded, so a full disk or a vanished medium is never reported as done.
+class CsvFile {
+public:
+    explicit CsvFile(const std::filesystem::path& path);
+    ~CsvFile();
+    CsvFile(const CsvFile&) = delete;
+    CsvFile& operator=(const CsvFile&) = delete;
+
+    // Opened, with a converter to write with.
+    bool IsOpen() const { return file_ != nullptr && encoder_.Valid(); }
+    bool Write(std::string_view bytes);
+    Cp932Encoder& Encoder() { return encoder_; }
+    // Closes the file: true when it was open and every write and the close itself succeeded.
+    bool Close();
+
+private:
+    Cp932Encoder encoder_;
+    std::FILE* file_ = nullptr;
+    bool ok_ = true;
+};
+
+// Writes one line (UTF-16, without line end) in code page 932 followed by CR LF. An empty line
+// leaves just the CR LF. False when the writing failed.
+bool WriteCsvLine(CsvFile& file, std::u16string_view line);
+
+// Writes a whole export file: the header, then line(i) for i = 0 .. count - 1. True only when
+// the file was opened, written and closed without an error.
+bool WriteCsvFile(const std::filesystem::path& path, std::u16string_view header, size_t count,
+                  const std::function<std::u16string(size_t)>& line);
+
+// The export buttons: the save dialog (owned by owner), the file, the result message. Cancelling
+// the dialog writes nothing and says nothing. The lists are only read.
+void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs,
+                     const Clock& clock);
+void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs,
+                      const Clock& clock);
