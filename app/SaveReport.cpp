@@ -1,0 +1,16 @@
+#include "app/SaveReport.h"
+
+#include "app/Dialogs.h"
+
+QString SaveFailureText() {
+    return QStringLiteral("変更をデータベースファイルに保存できませんでした。\n"
+                          "変更は一覧に残っており、次に保存できたときにまとめて書き込まれます。");
+}
+
+bool ReportIfNotSaved(bool saved, Dialogs& dialogs, QWidget* owner) {
+    if (!saved) {
+        dialogs.Message(owner, QStringLiteral("Kinvarlet"), SaveFailureText(), MessageIcon::Error,
+                        MessageButtons::Ok);
+    }
+    return saved;
+}
