@@ -1,29 +1,53 @@
 #include "panels/assets/AssetPanel.h"
 
 #include "app/AppContext.h"
-#include "app/Theme.h"
+#include "panels/assets/AssetListCells.h"
+#include "panels/assets/AssetPanelLayout.h"
+#include "panels/assets/CsvExport.h"
 
-#include <QPainter>
+namespace {
 
-AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+const EntryPanelDescription& AssetPanelDescription() {
+    static const EntryPanelDescription description{
+        .title = QStringLiteral("資産入力"),
+        .labels = {QStringLiteral("入力日"), QStringLiteral("総資産"), QStringLiteral("メモ")},
+        .registerQuestion = QStringLiteral("%1 のデータを登録しますか？"),
+        .updateQuestion = QStringLiteral("%1 のデータを更新しますか？"),
+        .deleteQuestion = QStringLiteral("%1 のデータを削除しますか？"),
+        .note = {},
+        .categories = {},
+        .ids = {.datePicker = IdAssetDate,
+                .amountField = IdAssetAmount,
+                .categoryBox = std::nullopt,
+                .memoField = IdAssetMemo,
+                .registerButton = IdAssetRegister,
+                .cancelButton = IdAssetCancel,
+                .historyList = IdAssetHistory,
+                .exportButton = IdAssetExport},
+        .columns = AssetListColumns,
+        .layout = &LayoutAssetPanel,
+        .exportCsv =
+            [](QWidget* owner, AppContext& context) {
+                ExportAssetsCsv(owner, context.store.ledger.AssetList, context.dialogs, context.clock);
+            },
+    };
+    return description;
+}
+
+EntryListSource AssetRows(const DataStore& store) {
+    return {
+        [&store] { return store.ledger.AssetList.size(); },
+        [&store](size_t row, int column) { return AssetListCellText(store.ledger.AssetList, row, column); },
+        [&store](size_t row, int column) { return AssetListCellColor(store.ledger.AssetList, row, column); }};
+}
+
+} // namespace
+
+AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
+    : EntryPanel(
+          context, AssetPanelDescription(),
+          std::make_unique<LedgerEntryList<AssetRecord>>(
+              context.store, LedgerBinding<AssetRecord>{&Ledger::AssetList, &InsertAssetSorted, &SaveAssets}),
+          AssetRows(context.store), parent) {
     setObjectName(QStringLiteral("InputPanel"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void AssetPanel::LayoutChildren() {
-    update();
-}
-
-void AssetPanel::RefreshAssetList() {
-    update();
-}
-
-void AssetPanel::ResetAssetForm() {
-    update();
-}
-
-void AssetPanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Theme::Background);
-    DrawSectionHeader(painter, Rect{24, 16, width() - 24, 46}, QStringLiteral("資産入力"), context_.fonts);
 }

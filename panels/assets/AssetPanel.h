@@ -1,26 +1,30 @@
 #pragma once
 
-#include <QWidget>
+#include "panels/entry/EntryPanel.h"
 
 struct AppContext;
 
 // Panel 1: entering, editing and exporting the snapshots of total assets.
-class AssetPanel : public QWidget {
+class AssetPanel : public EntryPanel {
     Q_OBJECT
 
 public:
     AssetPanel(AppContext& context, QWidget* parent);
 
-    // Places the children for the panel's current size; the main window calls it after every move.
-    void LayoutChildren();
     // The history list follows the Ledger again.
-    void RefreshAssetList();
+    void RefreshAssetList() { RefreshList(); }
     // The entry form back to new-entry mode.
-    void ResetAssetForm();
+    void ResetAssetForm() { ResetForm(); }
+    int assetEditIndex() const { return EditIndex(); }
+};
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    AppContext& context_;
+// The asset panel's controls.
+enum AssetPanelId : int {
+    IdAssetDate = 1020,
+    IdAssetAmount = 1021,
+    IdAssetMemo = 1022,
+    IdAssetRegister = 1023,
+    IdAssetHistory = 1024,
+    IdAssetExport = 1025,
+    IdAssetCancel = 1026,
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The amount field: right-aligned, and typing puts in digits only. Text pasted in is taken as it
+// is; the amount rule decides about it when the form is sent.
+class AmountField : public QLineEdit {
+public:
+    explicit AmountField(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

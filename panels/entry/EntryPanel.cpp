@@ -1,0 +1,311 @@
+#include "panels/entry/EntryPanel.h"
+
+#include "app/AppContext.h"
+#include "app/Clock.h"
+#include "app/Dialogs.h"
+#include "app/OwnerButton.h"
+#include "app/SaveReport.h"
+#include "app/Theme.h"
+#include "panels/entry/AmountField.h"
+#include "panels/entry/AmountInput.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace {
+
+QString Text(std::u16string_view text) {
+    return QString::fromStdU16String(std::u16string(text));
+}
+
+// Every control starts at (0, 0), 10 x 10, until the first layout places it.
+template <typename Control> Control* Place(Control* control, int id, const QFont& font) {
+    control->setObjectName(QStringLiteral("id%1").arg(id));
+    control->setGeometry(0, 0, 10, 10);
+    control->setFont(font);
+    return control;
+}
+
+// Typed text is black-grey on white, as in every form of the program.
+void SetFieldColors(QWidget* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Theme::CardFill);
+    palette.setColor(QPalette::Text, Theme::TextPrimary);
+    field->setPalette(palette);
+}
+
+void SetUpHistoryList(QTableView* view, std::span<const ListColumn> columns) {
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as tight as a report list's: the text's line and a little air, whatever the style says.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->setShowGrid(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSortingEnabled(false);
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        header->resizeSection(static_cast<int>(i), columns[i].width);
+    }
+}
+
+} // namespace
+
+EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& description,
+                       std::unique_ptr<EntryList> list, EntryListSource rows, QWidget* parent)
+    : QWidget(parent), context_(context), description_(description), list_(std::move(list)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    model_ = new EntryListModel(description_.columns, std::move(rows), this);
+    CreateControls();
+    RefreshList();
+}
+
+EntryPanel::~EntryPanel() = default;
+
+void EntryPanel::CreateControls() {
+    const Fonts& fonts = context_.fonts;
+    const EntryControlIds& ids = description_.ids;
+
+    datePicker_ = Place(new QDateEdit(this), ids.datePicker, fonts.FontNormal);
+    datePicker_->setCalendarPopup(true);
+    datePicker_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    datePicker_->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    const LocalTime today = context_.clock.Now();
+    SetDate(today.year, today.month, today.day);
+
+    amountField_ = Place(new AmountField(this), ids.amountField, fonts.FontNormal);
+    SetFieldColors(amountField_);
+
+    if (!description_.categories.isEmpty()) {
+        categoryBox_ = Place(new QComboBox(this), ids.categoryBox.value_or(0), fonts.FontNormal);
+        categoryBox_->setEditable(false);
+        categoryBox_->addItems(description_.categories);
+        categoryBox_->setCurrentIndex(0);
+    }
+
+    memoField_ = Place(new QPlainTextEdit(this), ids.memoField, fonts.FontNormal);
+    memoField_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoField_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memoField_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memoField_->setTabChangesFocus(true);
+    SetFieldColors(memoField_);
+
+    registerButton_ = Place(new OwnerButton(Text(RegisterCaption), ButtonStyle::Primary, fonts, this),
+                            ids.registerButton, fonts.FontNormal);
+    cancelButton_ = Place(new OwnerButton(Text(CancelCaption), ButtonStyle::Secondary, fonts, this),
+                          ids.cancelButton, fonts.FontNormal);
+    cancelButton_->hide();
+
+    historyList_ = Place(new QTableView(this), ids.historyList, fonts.FontNormal);
+    historyList_->setModel(model_);
+    SetUpHistoryList(historyList_, description_.columns);
+
+    // The caption is painted with FontNormal all the same.
+    exportButton_ = Place(new OwnerButton(Text(ExportCaption), ButtonStyle::Secondary, fonts, this),
+                          ids.exportButton, fonts.FontSmall);
+
+    connect(registerButton_, &QAbstractButton::clicked, this, [this] { RegisterOrUpdate(); });
+    connect(cancelButton_, &QAbstractButton::clicked, this, [this] { ResetForm(); });
+    connect(exportButton_, &QAbstractButton::clicked, this,
+            [this] { description_.exportCsv(this, context_); });
+    connect(historyList_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { ListClicked(i); });
+}
+
+EntryPanelLayout EntryPanel::Layout() const {
+    return description_.layout(width(), height());
+}
+
+void EntryPanel::LayoutChildren() {
+    const EntryPanelLayout l = Layout();
+    datePicker_->setGeometry(ToQRect(l.datePicker));
+    amountField_->setGeometry(ToQRect(l.amountField));
+    if (categoryBox_ && l.categoryBox) {
+        categoryBox_->setGeometry(ToQRect(*l.categoryBox));
+    }
+    memoField_->setGeometry(ToQRect(l.memoField));
+    registerButton_->setGeometry(ToQRect(l.registerButton));
+    cancelButton_->setGeometry(ToQRect(l.cancelButton));
+    exportButton_->setGeometry(ToQRect(l.exportButton));
+    historyList_->setGeometry(ToQRect(l.historyList));
+    update();
+}
+
+void EntryPanel::RefreshList() {
+    model_->Reset();
+}
+
+void EntryPanel::ResetForm() {
+    state_.EndEdit();
+    amountField_->clear();
+    memoField_->clear();
+    if (categoryBox_) {
+        categoryBox_->setCurrentIndex(0);
+    }
+    ShowMode();
+}
+
+void EntryPanel::ShowMode() {
+    registerButton_->setText(Text(state_.Editing() ? UpdateCaption : RegisterCaption));
+    cancelButton_->setVisible(state_.Editing());
+    update();
+}
+
+void EntryPanel::SetDate(int year, int month, int day) {
+    // A date the picker cannot show (possible only from an old data file) leaves it as it is.
+    datePicker_->setDate(QDate(year, month, day));
+}
+
+std::optional<EntryValues> EntryPanel::ReadForm() {
+    EntryValues v;
+    const QDate date = datePicker_->date();
+    v.year = date.year();
+    v.month = date.month();
+    v.day = date.day();
+    const std::optional<int64_t> amount = ParseAmountText(amountField_->text().toStdU16String());
+    if (!amount) {
+        context_.dialogs.Message(this, QStringLiteral("Kinvarlet"),
+                                 QStringLiteral("金額を正しく入力してください。"), MessageIcon::Warning,
+                                 MessageButtons::Ok);
+        return std::nullopt;
+    }
+    v.amount = *amount;
+    if (categoryBox_) {
+        const int selected = categoryBox_->currentIndex();
+        v.category = selected >= 0 && selected < categoryBox_->count() ? selected : 0;
+    }
+    v.memo.Assign(memoField_->toPlainText().toStdU16String());
+    return v;
+}
+
+bool EntryPanel::Confirm(const QString& question, const EntryValues& values, bool deleting) {
+    const QString text =
+        question.arg(QString::fromStdU16String(FormatSlashDate(values.year, values.month, values.day)));
+    if (deleting) {
+        return context_.dialogs.Message(this, QStringLiteral("削除確認"), text, MessageIcon::Warning,
+                                        MessageButtons::YesNo) == MessageAnswer::Yes;
+    }
+    return context_.dialogs.Message(this, QStringLiteral("確認"), text, MessageIcon::Question,
+                                    MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
+
+void EntryPanel::RegisterOrUpdate() {
+    const std::optional<EntryValues> values = ReadForm();
+    if (!values) {
+        return;
+    }
+    std::optional<size_t> edited;
+    if (state_.Editing()) {
+        edited = state_.LocateEdited(*list_);
+        if (!edited) {
+            // The list changed under the form: the loaded record is not where it was. Nothing is
+            // replaced; what the user typed stays in the form for a new entry.
+            state_.EndEdit();
+            ShowMode();
+            context_.dialogs.Message(
+                this, QStringLiteral("Kinvarlet"),
+                QStringLiteral("編集していたデータが一覧に見つからないため、更新できませんでした。\n"
+                               "入力した内容は新規入力として残っています。"),
+                MessageIcon::Warning, MessageButtons::Ok);
+            return;
+        }
+    }
+    if (!Confirm(edited ? description_.updateQuestion : description_.registerQuestion, *values, false)) {
+        return;
+    }
+    if (edited) {
+        list_->Remove(*edited);
+        list_->InsertSorted(*values);
+        const bool saved = list_->Save();
+        ResetForm();
+        Changed(saved);
+        return;
+    }
+    list_->InsertSorted(*values);
+    const bool saved = list_->Save();
+    amountField_->clear();
+    memoField_->clear();
+    const LocalTime today = context_.clock.Now();
+    SetDate(today.year, today.month, today.day);
+    amountField_->setFocus();
+    Changed(saved);
+}
+
+void EntryPanel::ListClicked(const QModelIndex& index) {
+    const int count = static_cast<int>(std::min<size_t>(list_->Count(), INT_MAX));
+    switch (MapListClick(index.isValid() ? index.row() : -1, index.column(), count)) {
+    case ListClickAction::Edit:
+        LoadForEdit(static_cast<size_t>(index.row()));
+        break;
+    case ListClickAction::Delete:
+        DeleteRow(static_cast<size_t>(index.row()));
+        break;
+    case ListClickAction::None:
+        break;
+    }
+}
+
+void EntryPanel::LoadForEdit(size_t row) {
+    const EntryValues v = list_->At(row);
+    state_.BeginEdit(static_cast<int>(row), v);
+    SetDate(v.year, v.month, v.day);
+    amountField_->setText(QString::number(v.amount));
+    memoField_->setPlainText(QString::fromStdU16String(v.memo.Str()));
+    if (categoryBox_) {
+        const int last = categoryBox_->count() - 1;
+        categoryBox_->setCurrentIndex(v.category >= 0 && v.category <= last ? v.category : last);
+    }
+    ShowMode();
+}
+
+void EntryPanel::DeleteRow(size_t row) {
+    if (!Confirm(description_.deleteQuestion, list_->At(row), true)) {
+        return;
+    }
+    if (state_.RowDeleted(static_cast<int>(row))) {
+        ResetForm();
+    }
+    list_->Remove(row);
+    Changed(list_->Save());
+}
+
+void EntryPanel::Changed(bool saved) {
+    RefreshList();
+    context_.refreshers.RefreshRecentList();
+    context_.refreshers.RefreshGraphPanel();
+    ReportIfNotSaved(saved, context_.dialogs, this);
+}
+
+void EntryPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::Background);
+    const EntryPanelLayout l = Layout();
+    const Fonts& fonts = context_.fonts;
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    DrawSectionHeader(painter, l.title, description_.title, fonts);
+    DrawCard(painter, l.inputCard);
+    DrawCard(painter, l.historyCard);
+    DrawTextLine(painter, l.formHeader, Text(state_.Editing() ? EditingHeader : NewEntryHeader),
+                 fonts.FontBold, Theme::TextSecondary, left);
+    DrawTextLine(painter, l.historyHeader, Text(HistoryHeader), fonts.FontBold, Theme::TextSecondary, left);
+    for (qsizetype i = 0; i < description_.labels.size() && i < static_cast<qsizetype>(l.labels.size());
+         ++i) {
+        DrawTextLine(painter, l.labels[static_cast<size_t>(i)], description_.labels[i], fonts.FontNormal,
+                     Theme::TextSecondary, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    DrawTextLine(painter, l.yenLabel, Text(YenUnit), fonts.FontNormal, Theme::TextSecondary, left);
+    if (l.note && !description_.note.isEmpty()) {
+        DrawTextLine(painter, *l.note, description_.note, fonts.FontSmall, Theme::TextMuted, left, true);
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "panels/entry/EntryFormState.h"
+#include "panels/entry/EntryList.h"
+#include "panels/entry/EntryListModel.h"
+#include "panels/entry/EntryPanelDescription.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+struct AppContext;
+class AmountField;
+class OwnerButton;
+class QComboBox;
+class QDateEdit;
+class QModelIndex;
+class QPlainTextEdit;
+class QTableView;
+
+// An entry panel: the form in the upper card, the history list with its export button in the
+// lower one. Every change is confirmed first, saved at once and followed by the refresh of the
+// history list, the dashboard and the graphs. The asset and the income panel are this panel with
+// their own description and list.
+class EntryPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    EntryPanel(AppContext& context, const EntryPanelDescription& description, std::unique_ptr<EntryList> list,
+               EntryListSource rows, QWidget* parent);
+    ~EntryPanel() override;
+
+    // Places the controls for the panel's current size; the main window calls it after every move.
+    void LayoutChildren();
+    EntryPanelLayout Layout() const;
+    // The history list reads the list again.
+    void RefreshList();
+    // Back to new-entry mode with the amount and memo emptied (and the first category); the date
+    // stays.
+    void ResetForm();
+    // -1 in new-entry mode, else the position of the record loaded into the form.
+    int EditIndex() const { return state_.EditIndex(); }
+    const EntryPanelDescription& Description() const { return description_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreateControls();
+    void RegisterOrUpdate();
+    void ListClicked(const QModelIndex& index);
+    void LoadForEdit(size_t row);
+    void DeleteRow(size_t row);
+    // Reads the form; on a rejected amount says so and gives nothing.
+    std::optional<EntryValues> ReadForm();
+    void ShowMode();
+    void SetDate(int year, int month, int day);
+    // The list changed: its view, the dashboard and the graphs follow, then a failed save is told.
+    void Changed(bool saved);
+    bool Confirm(const QString& question, const EntryValues& values, bool deleting);
+
+    AppContext& context_;
+    const EntryPanelDescription& description_;
+    std::unique_ptr<EntryList> list_;
+    EntryFormState state_;
+
+    QDateEdit* datePicker_ = nullptr;
+    AmountField* amountField_ = nullptr;
+    QComboBox* categoryBox_ = nullptr;
+    QPlainTextEdit* memoField_ = nullptr;
+    OwnerButton* registerButton_ = nullptr;
+    OwnerButton* cancelButton_ = nullptr;
+    QTableView* historyList_ = nullptr;
+    OwnerButton* exportButton_ = nullptr;
+    EntryListModel* model_ = nullptr;
+};
