@@ -1,0 +1,102 @@
+// The export button of the asset panel: the save dialog it asks for, the file and the result.
+#include "panels/assets/AssetPanel.h"
+
+#include "app/OwnerButton.h"
+#include "support/EntryPanelDriver.h"
+#include "support/EntryTestUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using entrytest::Asset;
+using entrytest::ReadBytes;
+
+class AssetExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel.resize(860, 680);
+        panel.LayoutChildren();
+        panel.show();
+        env.pc.store.ledger.AssetList = {Asset(2026, 4, 3, 3250000), Asset(2026, 4, 1, 3000000, u"a,b")};
+        panel.RefreshAssetList();
+        env.pc.clock.Set(LocalTime{2026, 4, 3, 9, 15, 5});
+    }
+    FakeDialogs& Dialogs() { return env.pc.dialogs; }
+    QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+    EntryPanelEnvironment env;
+    AssetPanel panel{env.pc.context, nullptr};
+    EntryPanelDriver ui{panel};
+    std::filesystem::path file = env.dir.Path() / "資産.csv";
+};
+
+TEST_F(AssetExportTest, AsksWhereWritesAndSaysSo) {
+    Dialogs().QueueFileName(Path(file));
+    ui.Click(ui.Export());
+
+    ASSERT_EQ(Dialogs().FileDialogs().size(), 1u);
+    const FileDialogCall& call = Dialogs().FileDialogs()[0];
+    EXPECT_EQ(call.kind, FileDialogKind::Save);
+    EXPECT_EQ(call.request.owner, &panel);
+    EXPECT_TRUE(call.request.title.isEmpty());
+    EXPECT_EQ(call.request.defaultName, QStringLiteral("asset_export_20260403_091505.csv"));
+    EXPECT_EQ(call.request.filters,
+              (QList<FileFilter>{{QStringLiteral("CSV ファイル"), QStringLiteral("*.csv")},
+                                 {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}}));
+    EXPECT_EQ(call.request.defaultSuffix, QStringLiteral("csv"));
+    EXPECT_TRUE(call.request.overwritePrompt);
+
+    EXPECT_EQ(ReadBytes(file), "\x93\xfa\x95\x74,\x91\x8d\x8e\x91\x8e\x59,\x83\x81\x83\x82\r\n"
+                               "2026/04/03,3250000,\r\n"
+                               "2026/04/01,3000000,\"a,b\"\r\n");
+    ASSERT_EQ(Dialogs().Messages().size(), 1u);
+    const MessageCall& m = Dialogs().Messages()[0];
+    EXPECT_EQ(m.owner, &panel);
+    EXPECT_EQ(m.caption, QStringLiteral("Kinvarlet"));
+    EXPECT_EQ(m.text, QStringLiteral("エクスポートしました。"));
+    EXPECT_EQ(m.icon, MessageIcon::Information);
+    EXPECT_EQ(m.buttons, MessageButtons::Ok);
+    EXPECT_EQ(env.pc.store.ledger.AssetList.size(), 2u);
+}
+
+TEST_F(AssetExportTest, CancellingWritesAndSaysNothing) {
+    Dialogs().QueueFileName(std::nullopt);
+    ui.Click(ui.Export());
+    EXPECT_EQ(Dialogs().FileDialogs().size(), 1u);
+    EXPECT_TRUE(Dialogs().Messages().empty());
+    // The folder holds the database file and nothing else.
+    const auto entries = std::distance(std::filesystem::directory_iterator(env.dir.Path()),
+                                       std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(AssetExportTest, FailuresAreToldNeverReportedAsDone) {
+    std::vector<std::filesystem::path> paths{env.dir.Path() / "missing" / "out.csv", env.dir.Path()};
+    if (std::filesystem::exists("/dev/full")) {
+        paths.push_back("/dev/full"); // opens, then every write fails: a full disk
+    }
+    for (const std::filesystem::path& p : paths) {
+        Dialogs().Clear();
+        Dialogs().QueueFileName(Path(p));
+        ui.Click(ui.Export());
+        ASSERT_EQ(Dialogs().Messages().size(), 1u) << p;
+        const MessageCall& m = Dialogs().Messages()[0];
+        EXPECT_EQ(m.caption, QStringLiteral("Kinvarlet"));
+        EXPECT_EQ(m.text, QStringLiteral("エクスポートに失敗しました。")) << p;
+        EXPECT_EQ(m.icon, MessageIcon::Error);
+        EXPECT_EQ(m.buttons, MessageButtons::Ok);
+    }
+}
+
+TEST_F(AssetExportTest, AnEmptyListStillExportsItsHeader) {
+    env.pc.store.ledger.AssetList.clear();
+    panel.RefreshAssetList();
+    Dialogs().QueueFileName(Path(file));
+    ui.Click(ui.Export());
+    EXPECT_EQ(ReadBytes(file), "\x93\xfa\x95\x74,\x91\x8d\x8e\x91\x8e\x59,\x83\x81\x83\x82\r\n");
+    ASSERT_EQ(Dialogs().Messages().size(), 1u);
+    EXPECT_EQ(Dialogs().Messages()[0].text, QStringLiteral("エクスポートしました。"));
+}
+
+} // namespace
