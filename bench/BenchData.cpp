@@ -1,7 +1,9 @@
 #include "BenchData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -41,4 +43,18 @@ const Ledger& LargeBenchLedger() {
 const Ledger& TenthBenchLedger() {
     static const Ledger ledger = MakeBenchLedger(2000, 10000);
     return ledger;
+}
+
+BenchTempDir::BenchTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kinvarlet-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) {
+        path_ = pattern;
+    }
+}
+
+BenchTempDir::~BenchTempDir() {
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
 }

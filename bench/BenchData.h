@@ -6,6 +6,7 @@
 #include "store/Ledger.h"
 
 #include <cstddef>
+#include <filesystem>
 
 Ledger MakeBenchLedger(size_t snapshots, size_t incomes);
 
@@ -13,3 +14,17 @@ Ledger MakeBenchLedger(size_t snapshots, size_t incomes);
 const Ledger& LargeBenchLedger();
 // A tenth of that, to show how the cost grows with the data.
 const Ledger& TenthBenchLedger();
+
+// A fresh temporary folder for the files a benchmark writes, removed with the object. Path() is
+// empty when no folder could be made.
+class BenchTempDir {
+public:
+    BenchTempDir();
+    ~BenchTempDir();
+    BenchTempDir(const BenchTempDir&) = delete;
+    BenchTempDir& operator=(const BenchTempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};

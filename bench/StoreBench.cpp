@@ -1,4 +1,6 @@
 // Whole-table rewrite and reload, the two operations every change and every start pay for.
+#include "BenchData.h"
+
 #include "store/Database.h"
 
 #include <benchmark/benchmark.h>
@@ -9,27 +11,16 @@
 
 namespace {
 
+// A database file in a temporary folder.
 class BenchFile {
 public:
-    BenchFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kinvarlet-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            dir_ = pattern;
-        }
-    }
-    ~BenchFile() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    BenchFile(const BenchFile&) = delete;
-    BenchFile& operator=(const BenchFile&) = delete;
     std::u16string Path() const {
-        const std::string s = (dir_ / "bench.db").string();
+        const std::string s = (dir_.Path() / "bench.db").string();
         return std::u16string(s.begin(), s.end()); // mkdtemp names are ASCII
     }
 
 private:
-    std::filesystem::path dir_;
+    BenchTempDir dir_;
 };
 
 std::vector<AssetRecord> MakeAssets(int64_t count) {
@@ -84,4 +75,3 @@ void BM_LoadAssets(benchmark::State& state) {
 BENCHMARK(BM_LoadAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
