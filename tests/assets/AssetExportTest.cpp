@@ -12,22 +12,16 @@ namespace {
 using entrytest::Asset;
 using entrytest::ReadBytes;
 
-class AssetExportTest : public ::testing::Test {
+class AssetExportTest : public EntryPanelTest<AssetPanel> {
 protected:
     void SetUp() override {
-        panel.resize(860, 680);
-        panel.LayoutChildren();
-        panel.show();
+        EntryPanelTest::SetUp();
         env.pc.store.ledger.AssetList = {Asset(2026, 4, 3, 3250000), Asset(2026, 4, 1, 3000000, u"a,b")};
         panel.RefreshAssetList();
         env.pc.clock.Set(LocalTime{2026, 4, 3, 9, 15, 5});
     }
-    FakeDialogs& Dialogs() { return env.pc.dialogs; }
     QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
-    EntryPanelEnvironment env;
-    AssetPanel panel{env.pc.context, nullptr};
-    EntryPanelDriver ui{panel};
     std::filesystem::path file = env.dir.Path() / "資産.csv";
 };
 

@@ -5,7 +5,6 @@
 #include "app/OwnerButton.h"
 #include "app/SaveReport.h"
 #include "app/TextRecorder.h"
-#include "panels/assets/AssetPanelLayout.h"
 #include "support/EntryPanelDriver.h"
 #include "support/EntryTestUtil.h"
 #include "support/WidgetTestUtil.h"
@@ -33,13 +32,8 @@ void ExpectMessage(const MessageCall& m, const QString& caption, const QString& 
     EXPECT_EQ(m.buttons, buttons);
 }
 
-class AssetPanelTest : public ::testing::Test {
+class AssetPanelTest : public EntryPanelTest<AssetPanel> {
 protected:
-    void SetUp() override {
-        panel.resize(860, 680);
-        panel.LayoutChildren();
-        panel.show();
-    }
     // The list as it stood before the test, saved and shown.
     void Seed(std::vector<AssetRecord> list) {
         env.pc.store.ledger.AssetList = std::move(list);
@@ -47,8 +41,6 @@ protected:
         panel.RefreshAssetList();
     }
     std::vector<AssetRecord>& Assets() { return env.pc.store.ledger.AssetList; }
-    FakeDialogs& Dialogs() { return env.pc.dialogs; }
-    const std::vector<MessageCall>& Messages() { return Dialogs().Messages(); }
     void ExpectNewEntryMode() {
         EXPECT_EQ(panel.assetEditIndex(), -1);
         EXPECT_EQ(ui.Register()->text(), QStringLiteral("登録する"));
@@ -66,10 +58,6 @@ protected:
         }
         return cells;
     }
-
-    EntryPanelEnvironment env;
-    AssetPanel panel{env.pc.context, nullptr};
-    EntryPanelDriver ui{panel};
 };
 
 TEST_F(AssetPanelTest, ControlsInOrderWithTheirLooks) {
@@ -111,29 +99,16 @@ TEST_F(AssetPanelTest, ControlsInOrderWithTheirLooks) {
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_FALSE(list->horizontalHeader()->sectionsClickable());
     EXPECT_FALSE(list->isSortingEnabled());
-    const QStringList headers{QStringLiteral("日付"), QStringLiteral("総資産"), QStringLiteral("前回比"),
-                              QStringLiteral("メモ"), QStringLiteral("編集"),   QStringLiteral("削除")};
-    const int widths[] = {90, 110, 130, 120, 56, 56};
-    ASSERT_EQ(list->model()->columnCount(), 6);
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_EQ(list->model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
-        EXPECT_EQ(list->columnWidth(c), widths[c]);
-    }
+    EXPECT_EQ(ui.Headers(),
+              (QStringList{QStringLiteral("日付"), QStringLiteral("総資産"), QStringLiteral("前回比"),
+                           QStringLiteral("メモ"), QStringLiteral("編集"), QStringLiteral("削除")}));
+    EXPECT_EQ(ui.ColumnWidths(), (QList<int>{90, 110, 130, 120, 56, 56}));
 }
 
+// The layout itself is checked with its numbers in the entry tests; here the controls follow it.
 TEST_F(AssetPanelTest, ControlsSitInTheirRectangles) {
-    for (const QSize size : {QSize(860, 680), QSize(740, 400)}) {
-        panel.resize(size);
-        panel.LayoutChildren();
-        const AssetPanelLayout l = LayoutAssetPanel(size.width(), size.height());
-        EXPECT_EQ(ui.Date()->geometry(), ToQRect(l.datePicker));
-        EXPECT_EQ(ui.Amount()->geometry(), ToQRect(l.amountField));
-        EXPECT_EQ(ui.Memo()->geometry(), ToQRect(l.memoField));
-        EXPECT_EQ(ui.Register()->geometry(), ToQRect(l.registerButton));
-        EXPECT_EQ(ui.Cancel()->geometry(), ToQRect(l.cancelButton));
-        EXPECT_EQ(ui.Export()->geometry(), ToQRect(l.exportButton));
-        EXPECT_EQ(ui.List()->geometry(), ToQRect(l.historyList));
-    }
+    ui.ExpectLaidOutAt(QSize(860, 680));
+    ui.ExpectLaidOutAt(QSize(740, 400));
     EXPECT_EQ(ui.List()->geometry(), QRect(40, 362, 660, 402 - 362));
 }
 

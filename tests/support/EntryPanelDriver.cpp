@@ -1,6 +1,7 @@
 #include "support/EntryPanelDriver.h"
 
 #include "app/OwnerButton.h"
+#include "app/Theme.h"
 #include "store/Utf.h"
 
 #include <QComboBox>
@@ -120,6 +121,50 @@ int EntryPanelDriver::Rows() const {
 
 QString EntryPanelDriver::Cell(int row, int column) const {
     return List()->model()->index(row, column).data().toString();
+}
+
+QStringList EntryPanelDriver::Headers() const {
+    QStringList headers;
+    for (int c = 0; c < List()->model()->columnCount(); ++c) {
+        headers << List()->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return headers;
+}
+
+QList<int> EntryPanelDriver::ColumnWidths() const {
+    QList<int> widths;
+    for (int c = 0; c < List()->model()->columnCount(); ++c) {
+        widths << List()->columnWidth(c);
+    }
+    return widths;
+}
+
+void EntryPanelDriver::ExpectLaidOutAt(QSize size) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    panel_.resize(size);
+    panel_.LayoutChildren();
+    const EntryPanelLayout l = panel_.Description().layout(size.width(), size.height());
+    EXPECT_EQ(Date()->geometry(), ToQRect(l.datePicker));
+    EXPECT_EQ(Amount()->geometry(), ToQRect(l.amountField));
+    EXPECT_EQ(Category() != nullptr, l.categoryBox.has_value());
+    if (Category() && l.categoryBox) {
+        EXPECT_EQ(Category()->geometry(), ToQRect(*l.categoryBox));
+    }
+    EXPECT_EQ(Memo()->geometry(), ToQRect(l.memoField));
+    EXPECT_EQ(Register()->geometry(), ToQRect(l.registerButton));
+    EXPECT_EQ(Cancel()->geometry(), ToQRect(l.cancelButton));
+    EXPECT_EQ(Export()->geometry(), ToQRect(l.exportButton));
+    EXPECT_EQ(List()->geometry(), ToQRect(l.historyList));
+}
+
+QStringList EntryPanelDriver::ControlNames() const {
+    QStringList names;
+    for (const QObject* child : panel_.children()) {
+        if (child->isWidgetType() && child->objectName().startsWith(QStringLiteral("id"))) {
+            names << child->objectName();
+        }
+    }
+    return names;
 }
 
 QString EntryPanelDriver::DateText() const {

@@ -7,7 +7,12 @@
 #include "store/DataStore.h"
 #include "support/TestApp.h"
 
+#include <QList>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 class OwnerButton;
 class QComboBox;
@@ -44,6 +49,12 @@ public:
     void ClickBelowRows();
     int Rows() const;
     QString Cell(int row, int column) const;
+    QStringList Headers() const;
+    QList<int> ColumnWidths() const;
+    // Resizes the panel, lays it out, and checks every control against the panel's own layout.
+    void ExpectLaidOutAt(QSize size);
+    // The objectNames of the panel's controls ("id…"), in the order they were created.
+    QStringList ControlNames() const;
 
     QString DateText() const; // the picked date as yyyy/MM/dd
 
@@ -68,4 +79,20 @@ public:
     PanelContext pc;
     int recentRefreshes = 0;
     int graphRefreshes = 0;
+};
+
+// A test of one entry panel on its own at the default panel size, shown (off screen).
+template <typename Panel> class EntryPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panel.resize(860, 680);
+        panel.LayoutChildren();
+        panel.show();
+    }
+    FakeDialogs& Dialogs() { return env.pc.dialogs; }
+    const std::vector<MessageCall>& Messages() { return env.pc.dialogs.Messages(); }
+
+    EntryPanelEnvironment env;
+    Panel panel{env.pc.context, nullptr};
+    EntryPanelDriver ui{panel};
 };
