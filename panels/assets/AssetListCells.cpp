@@ -23,12 +23,8 @@ std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t ro
         return ChangeText(list, row);
     case 3:
         return r.memo.Str();
-    case EditColumn:
-        return std::u16string(EditCellText);
-    case DeleteColumn:
-        return std::u16string(DeleteCellText);
     default:
-        return {};
+        return ActionCellText(column);
     }
 }
 

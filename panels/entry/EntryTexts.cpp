@@ -9,6 +9,17 @@ std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
     return std::u16string(buffer, buffer + (n > 0 ? n : 0));
 }
 
+std::u16string ActionCellText(int column) {
+    switch (column) {
+    case EditColumn:
+        return std::u16string(EditCellText);
+    case DeleteColumn:
+        return std::u16string(DeleteCellText);
+    default:
+        return {};
+    }
+}
+
 ListClickAction MapListClick(int row, int column, int rowCount) {
     if (row < 0 || row >= rowCount) {
         return ListClickAction::None;

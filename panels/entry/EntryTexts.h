@@ -21,6 +21,9 @@ inline constexpr int DeleteColumn = 5;
 inline constexpr std::u16string_view EditCellText = u"編集";
 inline constexpr std::u16string_view DeleteCellText = u"削除";
 
+// "編集" and "削除" in their columns, nothing elsewhere.
+std::u16string ActionCellText(int column);
+
 // What a click on a history list does, from the row and column under the pointer.
 enum class ListClickAction { None, Edit, Delete };
 ListClickAction MapListClick(int row, int column, int rowCount);
