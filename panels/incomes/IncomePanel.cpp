@@ -1,29 +1,64 @@
 #include "panels/incomes/IncomePanel.h"
 
 #include "app/AppContext.h"
-#include "app/Theme.h"
+#include "panels/assets/CsvExport.h"
+#include "panels/incomes/IncomeCategory.h"
+#include "panels/incomes/IncomeListCells.h"
+#include "panels/incomes/IncomePanelLayout.h"
 
-#include <QPainter>
+namespace {
 
-IncomePanel::IncomePanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+QStringList CategoryTexts() {
+    QStringList texts;
+    for (const std::u16string_view name : CategoryNames) {
+        texts << QString::fromStdU16String(std::u16string(name));
+    }
+    return texts;
+}
+
+const EntryPanelDescription& IncomePanelDescription() {
+    static const EntryPanelDescription description{
+        .title = QStringLiteral("収入入力"),
+        .labels = {QStringLiteral("入力日"), QStringLiteral("金額"), QStringLiteral("区分"),
+                   QStringLiteral("メモ")},
+        .registerQuestion = QStringLiteral("%1 の収入を登録しますか？"),
+        .updateQuestion = QStringLiteral("%1 の収入を更新しますか？"),
+        .deleteQuestion = QStringLiteral("%1 の収入を削除しますか？"),
+        .note = QStringLiteral(
+            "※ 収入は金額のズレが支出の推定精度に直結するため、必ず実際の入金額を正確に入力してください。"),
+        .categories = CategoryTexts(),
+        .ids = {.datePicker = IdIncomeDate,
+                .amountField = IdIncomeAmount,
+                .categoryBox = IdIncomeCategory,
+                .memoField = IdIncomeMemo,
+                .registerButton = IdIncomeRegister,
+                .cancelButton = IdIncomeCancel,
+                .historyList = IdIncomeHistory,
+                .exportButton = IdIncomeExport},
+        .columns = IncomeListColumns,
+        .layout = &ComputeIncomePanelLayout,
+        .exportCsv =
+            [](QWidget* owner, AppContext& context) {
+                ExportIncomesCsv(owner, context.store.ledger.IncomeList, context.dialogs, context.clock);
+            },
+    };
+    return description;
+}
+
+EntryListSource IncomeRows(const DataStore& store) {
+    return {
+        [&store] { return store.ledger.IncomeList.size(); },
+        [&store](size_t row, int column) { return IncomeListCellText(store.ledger.IncomeList, row, column); },
+        {}};
+}
+
+} // namespace
+
+IncomePanel::IncomePanel(AppContext& context, QWidget* parent)
+    : EntryPanel(context, IncomePanelDescription(),
+                 std::make_unique<LedgerEntryList<IncomeRecord>>(
+                     context.store,
+                     LedgerBinding<IncomeRecord>{&Ledger::IncomeList, &InsertIncomeSorted, &SaveIncomes}),
+                 IncomeRows(context.store), parent) {
     setObjectName(QStringLiteral("IncomePanel"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void IncomePanel::LayoutChildren() {
-    update();
-}
-
-void IncomePanel::RefreshIncomeList() {
-    update();
-}
-
-void IncomePanel::ResetIncomeForm() {
-    update();
-}
-
-void IncomePanel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Theme::Background);
-    DrawSectionHeader(painter, Rect{24, 16, width() - 24, 46}, QStringLiteral("収入入力"), context_.fonts);
 }

@@ -1,26 +1,31 @@
 #pragma once
 
-#include <QWidget>
+#include "panels/entry/EntryPanel.h"
 
 struct AppContext;
 
 // Panel 2: entering, editing and exporting the incomes.
-class IncomePanel : public QWidget {
+class IncomePanel : public EntryPanel {
     Q_OBJECT
 
 public:
     IncomePanel(AppContext& context, QWidget* parent);
 
-    // Places the children for the panel's current size; the main window calls it after every move.
-    void LayoutChildren();
     // The history list follows the Ledger again.
-    void RefreshIncomeList();
-    // The entry form back to new-entry mode.
-    void ResetIncomeForm();
+    void RefreshIncomeList() { RefreshList(); }
+    // The entry form back to new-entry mode, the category back to "給与".
+    void ResetIncomeForm() { ResetForm(); }
+    int incomeEditIndex() const { return EditIndex(); }
+};
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    AppContext& context_;
+// The income panel's controls.
+enum IncomePanelId : int {
+    IdIncomeDate = 1070,
+    IdIncomeAmount = 1071,
+    IdIncomeCategory = 1072,
+    IdIncomeMemo = 1073,
+    IdIncomeRegister = 1074,
+    IdIncomeCancel = 1075,
+    IdIncomeHistory = 1076,
+    IdIncomeExport = 1077,
 };
