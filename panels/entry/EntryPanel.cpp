@@ -200,32 +200,38 @@ bool EntryPanel::Confirm(const QString& question, const EntryValues& values, boo
                                     MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
+void EntryPanel::EndLostEdit() {
+    state_.EndEdit();
+    ShowMode();
+    context_.dialogs.Message(
+        this, QStringLiteral("Kinvarlet"),
+        QStringLiteral("編集していたデータが一覧に見つからないため、更新できませんでした。\n"
+                       "入力した内容は新規入力として残っています。"),
+        MessageIcon::Warning, MessageButtons::Ok);
+}
+
 void EntryPanel::RegisterOrUpdate() {
     const std::optional<EntryValues> values = ReadForm();
     if (!values) {
         return;
     }
-    std::optional<size_t> edited;
-    if (state_.Editing()) {
-        edited = state_.LocateEdited(*list_);
-        if (!edited) {
-            // The list changed under the form: the loaded record is not where it was. Nothing is
-            // replaced; what the user typed stays in the form for a new entry.
-            state_.EndEdit();
-            ShowMode();
-            context_.dialogs.Message(
-                this, QStringLiteral("Kinvarlet"),
-                QStringLiteral("編集していたデータが一覧に見つからないため、更新できませんでした。\n"
-                               "入力した内容は新規入力として残っています。"),
-                MessageIcon::Warning, MessageButtons::Ok);
-            return;
-        }
-    }
-    if (!Confirm(edited ? description_.updateQuestion : description_.registerQuestion, *values, false)) {
+    // The list changed under the form and the loaded record is not where it was: nothing is
+    // replaced, and what the user typed stays in the form for a new entry. Checked before asking,
+    // and again before acting in case the list changed while the question was open.
+    const bool editing = state_.Editing();
+    if (editing && !state_.LocateEdited(*list_)) {
+        EndLostEdit();
         return;
     }
-    if (edited) {
-        list_->Remove(*edited);
+    if (!Confirm(editing ? description_.updateQuestion : description_.registerQuestion, *values, false)) {
+        return;
+    }
+    if (editing) {
+        const std::optional<size_t> edited = state_.LocateEdited(*list_);
+        if (!edited || !list_->Remove(*edited)) {
+            EndLostEdit();
+            return;
+        }
         list_->InsertSorted(*values);
         const bool saved = list_->Save();
         ResetForm();

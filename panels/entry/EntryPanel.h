@@ -49,6 +49,8 @@ protected:
 private:
     void CreateControls();
     void RegisterOrUpdate();
+    // The record being edited is gone from its place: back to new entry, and say so.
+    void EndLostEdit();
     void ListClicked(const QModelIndex& index);
     void LoadForEdit(size_t row);
     void DeleteRow(size_t row);

@@ -2,6 +2,7 @@
 // messages, the list, the database file and the other views checked after each step.
 #include "panels/assets/AssetPanel.h"
 
+#include "app/AppContext.h"
 #include "app/OwnerButton.h"
 #include "app/SaveReport.h"
 #include "app/TextRecorder.h"
@@ -17,6 +18,9 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -429,6 +433,44 @@ TEST_F(AssetPanelTest, UpdateNeverReplacesAnotherRecord) {
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(Assets().empty());
+}
+
+// Dialogs that let something else change the list while a confirmation is open.
+class InterruptingDialogs : public FakeDialogs {
+public:
+    std::function<void()> whileAsking;
+    MessageAnswer Message(QWidget* owner, const QString& caption, const QString& text, MessageIcon icon,
+                          MessageButtons buttons) override {
+        if (whileAsking && caption == QStringLiteral("確認")) {
+            std::exchange(whileAsking, nullptr)();
+        }
+        return FakeDialogs::Message(owner, caption, text, icon, buttons);
+    }
+};
+
+TEST(AssetPanelUpdateGuard, AListChangedWhileAskingIsNotTouched) {
+    EntryPanelEnvironment env;
+    InterruptingDialogs dialogs;
+    AppContext context{env.pc.store, dialogs, env.pc.clock, CreateFonts(), {}};
+    AssetPanel panel(context, nullptr);
+    panel.resize(860, 680);
+    panel.LayoutChildren();
+    panel.show();
+    EntryPanelDriver ui(panel);
+    std::vector<AssetRecord>& assets = env.pc.store.ledger.AssetList;
+    assets = {Asset(2026, 4, 5, 5), Asset(2026, 4, 4, 4)};
+    panel.RefreshAssetList();
+
+    ui.ClickCell(1, 4);
+    dialogs.whileAsking = [&] { assets.pop_back(); };
+    ui.Amount()->setText(QStringLiteral("44"));
+    ui.Click(ui.Register());
+
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages()[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(assets, (std::vector<AssetRecord>{Asset(2026, 4, 5, 5)}));
+    EXPECT_EQ(panel.assetEditIndex(), -1);
+    EXPECT_EQ(ui.Amount()->text(), QStringLiteral("44"));
 }
 
 } // namespace
