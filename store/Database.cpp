@@ -23,17 +23,6 @@ constexpr const char* IncomesSchemaSql =
 
 constexpr int SchemaVersion = 2;
 
-// sqlite3_open reads some names as something other than a file: "" is a temporary database,
-// ":memory:" lives in memory only and "file:..." is a URI whose options change how it is opened.
-// A path that reads like one of those is made an explicit relative path so it stays a file name.
-std::string DatabaseFileName(const std::u16string& path) {
-    std::string utf8 = Utf16ToUtf8(path);
-    if (utf8 == ":memory:" || utf8.rfind("file:", 0) == 0) {
-        utf8.insert(0, "./");
-    }
-    return utf8;
-}
-
 int32_t ClampCategory(int32_t category) {
     return (category < 0 || category > 2) ? 2 : category;
 }
@@ -118,6 +107,17 @@ bool SaveList(DatabaseHandle& db, const char* deleteSql, const char* insertSql,
 }
 
 } // namespace
+
+// sqlite3_open reads some names as something other than a file: "" is a temporary database,
+// ":memory:" lives in memory only and "file:..." is a URI whose options change how it is opened.
+// A path that reads like one of those is made an explicit relative path so it stays a file name.
+std::string DatabaseFileName(const std::u16string& path) {
+    std::string utf8 = Utf16ToUtf8(path);
+    if (utf8 == ":memory:" || utf8.rfind("file:", 0) == 0) {
+        utf8.insert(0, "./");
+    }
+    return utf8;
+}
 
 DatabaseHandle::~DatabaseHandle() {
     reset();

@@ -28,6 +28,10 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// The UTF-8 name to hand sqlite3_open for a path, always naming a file: never a temporary or
+// in-memory database, never a URI. Empty for an empty path.
+std::string DatabaseFileName(const std::u16string& path);
+
 // sqlite3_exec without a callback; false without a connection or on any error.
 bool ExecSql(DatabaseHandle& db, const char* sql);
 
