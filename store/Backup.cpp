@@ -1,0 +1,94 @@
+#include "store/Backup.h"
+
+#include "store/DataStore.h"
+#include "store/FileIdentity.h"
+#include "store/Utf.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace {
+
+// A name beside target that nothing uses yet: ".<name>.<random>.tmp" in the same folder, so the
+// final rename stays within one file system.
+std::filesystem::path FreshTemporaryBeside(const std::filesystem::path& target) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const std::filesystem::path folder = target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = "." + target.filename().string() + "." + std::to_string(random()) + ".tmp";
+        const std::filesystem::path candidate = folder / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+// Removes a temporary database file and the journal SQLite may have left beside it.
+void RemoveTemporary(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    std::filesystem::path journal = file;
+    journal += "-journal";
+    std::filesystem::remove(journal, ignored);
+}
+
+// Copies every page of the source connection's main database into the file at path, which is
+// created. True when the copy is complete and the file closed cleanly.
+bool CopyInto(sqlite3* source, const std::filesystem::path& path) {
+    sqlite3* target = nullptr;
+    const int openRc = sqlite3_open_v2(DatabaseFileName(Utf8ToUtf16(path.string())).c_str(), &target,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool ok = openRc == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+        ok = backup != nullptr;
+        if (ok) {
+            const int stepRc = sqlite3_backup_step(backup, -1);
+            ok = stepRc == SQLITE_DONE;
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+        }
+    }
+    // A close that fails would leave the file's last state uncertain.
+    ok = sqlite3_close(target) == SQLITE_OK && ok;
+    return ok;
+}
+
+} // namespace
+
+bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, const std::u16string& target) {
+    if (!db || target.empty()) {
+        return false;
+    }
+    // Renaming a copy over the live file would leave the connection writing to a file that no
+    // longer has a name.
+    if (SameFile(target, databasePath)) {
+        return false;
+    }
+    const std::filesystem::path targetPath = ToFsPath(target);
+    const std::filesystem::path temporary = FreshTemporaryBeside(targetPath);
+    if (temporary.empty()) {
+        return false;
+    }
+    if (!CopyInto(db.get(), temporary)) {
+        RemoveTemporary(temporary);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, targetPath, ec);
+    if (ec) {
+        RemoveTemporary(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool BackupData(DataStore& store, const std::u16string& target) {
+    return store.db && SaveAssets(store) && SaveIncomes(store) &&
+           BackupDatabase(store.db, store.paths.DatabasePath, target);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+struct DataStore;
+class DatabaseHandle;
+
+// Writes the contents of the open connection to the file at target through SQLite's online
+// backup: the copy goes to a new temporary file beside target, which is renamed over target only
+// once it is complete. The live database file is never opened a second time, and an earlier file
+// at target stays as it was when anything fails. Refuses a target that is the current database
+// file itself (databasePath, compared by identity).
+bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, const std::u16string& target);
+
+// The settings panel's backup: both lists saved, then BackupDatabase, stopping at the first
+// failure. False without a connection.
+bool BackupData(DataStore& store, const std::u16string& target);
