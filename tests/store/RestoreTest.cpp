@@ -1,0 +1,281 @@
+#include "store/Restore.h"
+#include "store/Backup.h"
+
+#include "OpenStore.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using storetest::Asset;
+using storetest::DamageLastLeaf;
+using storetest::HoldsBytes;
+using storetest::HouseholdAssets;
+using storetest::HouseholdIncomes;
+using storetest::Income;
+using storetest::OtherConnection;
+using storetest::ReadBytes;
+using storetest::ReadLists;
+using storetest::U16;
+using storetest::WriteBytes;
+
+std::vector<AssetRecord> OtherAssets() {
+    return {Asset(2024, 12, 31, 9000000, u"別の家計"), Asset(2024, 6, 30, 8500000)};
+}
+
+std::vector<IncomeRecord> OtherIncomes() {
+    return {Income(2024, 12, 10, 600000, 2, u"賞与")};
+}
+
+class RestoreTest : public storetest::OpenStoreTest {
+public:
+    // A database file of this program holding other lists.
+    std::filesystem::path MakeOtherDatabase(const std::string& name) {
+        const auto path = dir.Path() / name;
+        DatabaseHandle other;
+        EXPECT_TRUE(OpenDatabase(other, U16(path)));
+        EXPECT_TRUE(SaveAssets(other, OtherAssets()));
+        EXPECT_TRUE(SaveIncomes(other, OtherIncomes()));
+        return path;
+    }
+
+    void ExpectNothingChanged(const std::string& liveBefore) {
+        EXPECT_TRUE(HoldsBytes(file, liveBefore));
+        EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
+        EXPECT_EQ(store.ledger.IncomeList, HouseholdIncomes());
+        EXPECT_EQ(store.paths.DatabasePath, U16(file));
+        ExpectConnectionWorks();
+    }
+};
+
+TEST_F(RestoreTest, BackupMadeEarlierComesBackIntoTheCurrentFile) {
+    const auto backup = dir.Path() / "kinvarlet_backup_20240305.db";
+    ASSERT_TRUE(BackupData(store, U16(backup)));
+    const std::string backupBytes = ReadBytes(backup);
+    store.ledger.AssetList = OtherAssets();
+    store.ledger.IncomeList.clear();
+    ASSERT_TRUE(SaveAssets(store));
+    ASSERT_TRUE(SaveIncomes(store));
+
+    ASSERT_TRUE(RestoreFromDatabaseFile(store, U16(backup)));
+
+    EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
+    EXPECT_EQ(store.ledger.IncomeList, HouseholdIncomes());
+    const auto current = ReadLists(file);
+    EXPECT_EQ(current.assets, HouseholdAssets());
+    EXPECT_EQ(current.incomes, HouseholdIncomes());
+    EXPECT_EQ(store.paths.DatabasePath, U16(file));
+    EXPECT_TRUE(HoldsBytes(backup, backupBytes)) << "the chosen file is only read";
+    ExpectConnectionWorks();
+}
+
+TEST_F(RestoreTest, OlderFileGetsTheCurrentSchema) {
+    // Another page size, only an asset table, no version stamp.
+    const auto old = dir.Path() / "old.db";
+    {
+        OtherConnection other(old);
+        other.Exec("PRAGMA page_size=1024;"
+                   "CREATE TABLE assets(id INTEGER PRIMARY KEY AUTOINCREMENT, ymd INTEGER NOT NULL, "
+                   "amount INTEGER NOT NULL, memo TEXT NOT NULL DEFAULT '');"
+                   "INSERT INTO assets(ymd, amount, memo) VALUES(20200101, 100, 'old');");
+    }
+    ASSERT_TRUE(RestoreFromDatabaseFile(store, U16(old)));
+    EXPECT_EQ(store.ledger.AssetList, (std::vector<AssetRecord>{Asset(2020, 1, 1, 100, u"old")}));
+    EXPECT_TRUE(store.ledger.IncomeList.empty());
+    store.ledger.IncomeList = {Income(2026, 1, 1, 5, 0)};
+    EXPECT_TRUE(SaveIncomes(store)) << "the incomes table was added";
+    OtherConnection check(file);
+    EXPECT_EQ(check.Integer("PRAGMA user_version;"), 2);
+}
+
+// Each case names a chosen file that must be refused, leaving everything as it was.
+struct RefusedCase {
+    const char* name;
+    std::function<std::filesystem::path(RestoreTest&)> chosen;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RestoreRefusedTest : public RestoreTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RestoreRefusedTest, LeavesTheCurrentDataByteForByte) {
+    const std::filesystem::path chosen = GetParam().chosen(*this);
+    const std::string liveBefore = ReadBytes(file);
+    EXPECT_FALSE(RestoreFromDatabaseFile(store, U16(chosen)));
+    ExpectNothingChanged(liveBefore);
+}
+
+std::filesystem::path WithBytes(RestoreTest& t, const std::string& name, const std::string& bytes) {
+    const auto path = t.dir.Path() / name;
+    WriteBytes(path, bytes);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoreRefusedTest,
+    ::testing::Values(
+        RefusedCase{"CurrentFile", [](RestoreTest& t) { return t.file; }},
+        RefusedCase{"CurrentFileThroughALink",
+                    [](RestoreTest& t) {
+                        const auto link = t.dir.Path() / "link.db";
+                        std::filesystem::create_symlink(t.file, link);
+                        return link;
+                    }},
+        RefusedCase{"CurrentFileThroughAHardLink",
+                    [](RestoreTest& t) {
+                        const auto link = t.dir.Path() / "hard.db";
+                        std::filesystem::create_hard_link(t.file, link);
+                        return link;
+                    }},
+        RefusedCase{"CurrentFileSpelledAnotherWay",
+                    [](RestoreTest& t) {
+                        return t.dir.Path() / "." / ".." / t.dir.Path().filename() / "kinvarlet.db";
+                    }},
+        RefusedCase{"TextFile",
+                    [](RestoreTest& t) { return WithBytes(t, "notes.db", "2025,10,2,3080000\nhello\n"); }},
+        RefusedCase{"EmptyFile", [](RestoreTest& t) { return WithBytes(t, "empty.db", ""); }},
+        RefusedCase{"TruncatedDatabase",
+                    [](RestoreTest& t) {
+                        const auto whole = t.MakeOtherDatabase("whole.db");
+                        {
+                            DatabaseHandle db;
+                            EXPECT_TRUE(OpenDatabase(db, U16(whole)));
+                            std::vector<AssetRecord> many;
+                            for (int i = 0; i < 2000; ++i) {
+                                many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
+                            }
+                            EXPECT_TRUE(SaveAssets(db, many));
+                        }
+                        const std::string bytes = ReadBytes(whole);
+                        return WithBytes(t, "truncated.db", bytes.substr(0, bytes.size() / 2));
+                    }},
+        RefusedCase{"DatabaseWithoutAnAssetTable",
+                    [](RestoreTest& t) {
+                        const auto path = t.dir.Path() / "other-program.db";
+                        OtherConnection other(path);
+                        other.Exec("CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x');");
+                        return path;
+                    }},
+        RefusedCase{"AssetTableOfAnotherShape",
+                    [](RestoreTest& t) {
+                        const auto path = t.dir.Path() / "shape.db";
+                        OtherConnection other(path);
+                        other.Exec(
+                            "CREATE TABLE assets(day TEXT, yen INTEGER); INSERT INTO assets VALUES('x', 1);");
+                        return path;
+                    }},
+        RefusedCase{"DamagedDatabase",
+                    [](RestoreTest& t) {
+                        const auto path = t.MakeOtherDatabase("damaged.db");
+                        {
+                            DatabaseHandle db;
+                            EXPECT_TRUE(OpenDatabase(db, U16(path)));
+                            std::vector<AssetRecord> many;
+                            for (int i = 0; i < 2000; ++i) {
+                                many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
+                            }
+                            EXPECT_TRUE(SaveAssets(db, many));
+                        }
+                        EXPECT_NE(DamageLastLeaf(path, "assets"), 0);
+                        return path;
+                    }},
+        RefusedCase{"MissingFile", [](RestoreTest& t) { return t.dir.Path() / "missing.db"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestoreTest, DiskFullPartWayLeavesTheOldContents) {
+    // A chosen file of a few megabytes and a file-size limit far below it: the copy into the
+    // current file breaks off, and the current file must roll back to what it held.
+    const auto big = MakeOtherDatabase("big.db");
+    {
+        DatabaseHandle db;
+        ASSERT_TRUE(OpenDatabase(db, U16(big)));
+        std::vector<AssetRecord> many;
+        for (int i = 0; i < 20000; ++i) {
+            many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
+        }
+        ASSERT_TRUE(SaveAssets(db, many));
+    }
+    const std::string liveBefore = ReadBytes(file);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 256 * 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool restored = RestoreFromDatabaseFile(store, U16(big));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(restored);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "kinvarlet.db-journal"));
+    ExpectNothingChanged(liveBefore);
+}
+
+TEST_F(RestoreTest, WithoutAConnectionNothingIsRead) {
+    const auto other = MakeOtherDatabase("other.db");
+    CloseDatabase(store.db);
+    EXPECT_FALSE(RestoreFromDatabaseFile(store, U16(other)));
+    EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
+}
+
+struct CsvNameCase {
+    std::u16string path;
+    bool legacy;
+};
+
+class LegacyCsvNameTest : public ::testing::TestWithParam<CsvNameCase> {};
+
+TEST_P(LegacyCsvNameTest, TellsAnOldCsvFileByItsEnding) {
+    EXPECT_EQ(IsLegacyCsvPath(GetParam().path), GetParam().legacy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LegacyCsvNameTest,
+                         ::testing::Values(CsvNameCase{u"/home/a/data.csv", true},
+                                           CsvNameCase{u"D:\\old\\DATA.CSV", true},
+                                           CsvNameCase{u"x.Csv", true}, CsvNameCase{u"a.csv", true},
+                                           CsvNameCase{u".csv", false}, CsvNameCase{u"csv", false},
+                                           CsvNameCase{u"", false}, CsvNameCase{u"data.csv.db", false},
+                                           CsvNameCase{u"data.cs", false}, CsvNameCase{u"datacsv", false},
+                                           CsvNameCase{u"data.ｃｓｖ", false}));
+
+class CsvRestoreTest : public RestoreTest {
+public:
+    // Oldest first on purpose: the list keeps the file's order.
+    std::filesystem::path csv = dir.Path() / "DATA.CSV";
+    void SetUp() override {
+        RestoreTest::SetUp();
+        WriteBytes(csv, "2024,1,31,1000000,\"古い, 記録\"\n年,月,日,金額,メモ\n2025,6,30,2000000\n");
+    }
+};
+
+TEST_F(CsvRestoreTest, AssetsBecomeExactlyTheFilesAndIncomesStay) {
+    ASSERT_TRUE(RestoreFromLegacyCsv(store, U16(csv)));
+    const std::vector<AssetRecord> expected{Asset(2024, 1, 31, 1000000, u"古い, 記録"),
+                                            Asset(2025, 6, 30, 2000000)};
+    EXPECT_EQ(store.ledger.AssetList, expected);
+    EXPECT_EQ(store.ledger.IncomeList, HouseholdIncomes());
+    const auto current = ReadLists(file);
+    EXPECT_EQ(current.assets, (std::vector<AssetRecord>{expected[1], expected[0]}));
+    EXPECT_EQ(current.incomes, HouseholdIncomes());
+}
+
+TEST_F(CsvRestoreTest, FailureLeavesListAndTableAsTheyWere) {
+    const std::string liveBefore = ReadBytes(file);
+    EXPECT_FALSE(RestoreFromLegacyCsv(store, U16(dir.Path() / "missing.csv")));
+    ExpectNothingChanged(liveBefore);
+
+    const std::string savedBefore = ReadBytes(file);
+    OtherConnection other(file);
+    other.Exec("BEGIN IMMEDIATE;");
+    EXPECT_FALSE(RestoreFromLegacyCsv(store, U16(csv))) << "the table cannot be written";
+    other.Exec("COMMIT;");
+    ExpectNothingChanged(savedBefore);
+}
+
+} // namespace
