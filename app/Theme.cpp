@@ -1,6 +1,6 @@
 #include "app/Theme.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -83,7 +83,15 @@ void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, cons
     painter.setPen(color);
     QString shown = text;
     if (elide) {
-        shown = QFontMetrics(font, painter.device()).elidedText(text, Qt::ElideRight, box.width());
+        // Qt's elision can overshoot the width by a fraction of a pixel; the cut text must end
+        // inside the box, so the room is narrowed until it does.
+        const QFontMetricsF metrics(font, painter.device());
+        qreal room = box.width();
+        shown = metrics.elidedText(text, Qt::ElideRight, room);
+        while (room > 0 && metrics.horizontalAdvance(shown) > box.width()) {
+            room -= 1;
+            shown = metrics.elidedText(text, Qt::ElideRight, room);
+        }
     }
     // Without Qt::TextDontClip the text is clipped to the box; TextSingleLine keeps it on one line.
     painter.drawText(box, align | Qt::TextSingleLine, shown);

@@ -163,4 +163,28 @@ TEST(DrawTextLine, ElidesAtTheEndAndStaysInside) {
     EXPECT_EQ(shortText.topLeft.y(), 0);                  // no vertical flag: at the top
 }
 
+TEST(DrawTextLine, CutTextEndsInsideItsBoxWhateverTheGlyphs) {
+    // Texts of many lengths and letters, so that the cut falls on glyphs of many widths: Qt's own
+    // elision may overshoot by a fraction of a pixel.
+    const Fonts fonts = CreateFonts();
+    const QString letters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.家計簿"_s;
+    for (int n = 0; n < 120; ++n) {
+        QString path = u"/tmp/kinvarlet-test-"_s;
+        for (int k = 0; k < 6 + n % 20; ++k) {
+            path += letters[(n * 7 + k * 13) % letters.size()];
+        }
+        path += u"/Kinvarlet/kinvarlet.db"_s;
+        TextRecorder recorder(QSize(600, 200));
+        {
+            QPainter p(&recorder);
+            DrawTextLine(p, Rect{186, 102, 406, 138}, path, fonts.FontSmall, Theme::TextMuted,
+                         Qt::AlignLeft | Qt::AlignVCenter, true);
+        }
+        ASSERT_EQ(recorder.Texts().size(), 1) << path.toStdString();
+        const RecordedText& cut = recorder.Texts()[0];
+        EXPECT_TRUE(cut.Inside(QRect(186, 102, 220, 36)))
+            << cut.text.toStdString() << " ends at " << cut.Bounds().right();
+    }
+}
+
 } // namespace
