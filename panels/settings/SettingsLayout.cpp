@@ -15,3 +15,19 @@ SettingsLayout LayoutSettingsPanel(int width, int height) {
     layout.restoreButton = Rect{186, 215, 346, 241};
     return layout;
 }
+
+SettingsCardParts LayoutSettingsCard(const SettingsLayout& layout) {
+    SettingsCardParts parts;
+    const Rect& card = layout.card;
+    parts.groupHeading = Rect{card.left + 16, card.top + 16, card.right - 16, card.top + 38};
+    parts.ruleY = 94;
+    parts.ruleLeft = 40;
+    parts.ruleRight = layout.width - 40;
+    for (size_t i = 0; i < parts.rowLabels.size(); ++i) {
+        const int top = layout.rowTops[i];
+        parts.rowLabels[i] = Rect{40, top, 170, top + 36};
+    }
+    // The path ends at 406, left of the change button at 414.
+    parts.databasePath = Rect{layout.valueLeft, layout.rowTops[0], 406, layout.rowTops[0] + 36};
+    return parts;
+}

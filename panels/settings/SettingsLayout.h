@@ -3,6 +3,7 @@
 #include "app/Rect.h"
 
 #include <array>
+#include <cstddef>
 
 // The settings panel's geometry for a client area of width x height. Only the title and the card
 // follow the width; the rows and buttons stand at fixed places.
@@ -20,3 +21,15 @@ struct SettingsLayout {
 };
 
 SettingsLayout LayoutSettingsPanel(int width, int height);
+
+// What the panel paints inside its card, placed from the layout.
+struct SettingsCardParts {
+    Rect groupHeading; // "データ"
+    int ruleY = 0;     // the thin rule under the heading, from ruleLeft
+    int ruleLeft = 0;  // to ruleRight, the end point itself not painted
+    int ruleRight = 0;
+    std::array<Rect, 4> rowLabels{}; // "保存場所" ... "バックアップから復元"
+    Rect databasePath;               // the current database path, cut with an ellipsis
+};
+
+SettingsCardParts LayoutSettingsCard(const SettingsLayout& layout);
