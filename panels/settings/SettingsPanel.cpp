@@ -1,9 +1,15 @@
 #include "panels/settings/SettingsPanel.h"
 
 #include "app/AppContext.h"
+#include "app/Dialogs.h"
+#include "app/OwnerButton.h"
 #include "app/Theme.h"
+#include "panels/settings/SettingsDialogs.h"
 #include "panels/settings/SettingsLayout.h"
+#include "store/Backup.h"
 #include "store/DataStore.h"
+#include "store/Reset.h"
+#include "store/Restore.h"
 
 #include <QPainter>
 #include <QPen>
@@ -22,6 +28,10 @@ SettingsPanel::SettingsPanel(AppContext& context, QWidget* parent) : QWidget(par
 
 void SettingsPanel::AttachButtons(const SettingsButtons& buttons) {
     buttons_ = buttons;
+    connect(buttons_.change, &QAbstractButton::clicked, this, &SettingsPanel::ChangeSaveLocation);
+    connect(buttons_.backup, &QAbstractButton::clicked, this, &SettingsPanel::BackupNow);
+    connect(buttons_.reset, &QAbstractButton::clicked, this, &SettingsPanel::ResetData);
+    connect(buttons_.restore, &QAbstractButton::clicked, this, &SettingsPanel::Restore);
 }
 
 void SettingsPanel::LayoutChildren() {
@@ -55,4 +65,94 @@ void SettingsPanel::paintEvent(QPaintEvent*) {
     }
     DrawTextLine(painter, parts.databasePath, QString::fromStdU16String(context_.store.paths.DatabasePath),
                  fonts.FontSmall, Theme::TextMuted, Qt::AlignLeft | Qt::AlignVCenter, true);
+}
+
+void SettingsPanel::Tell(const QString& text, bool success) {
+    context_.dialogs.Message(this, QStringLiteral("Kinvarlet"), text,
+                             success ? MessageIcon::Information : MessageIcon::Error, MessageButtons::Ok);
+}
+
+bool SettingsPanel::Confirm(const QString& text) {
+    return context_.dialogs.Message(this, QStringLiteral("確認"), text, MessageIcon::Warning,
+                                    MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void SettingsPanel::AfterListsChanged() {
+    // An edit begun before would otherwise go on to update a record that is no longer the one it
+    // loaded.
+    context_.refreshers.EndEdits();
+    context_.refreshers.RefreshAll();
+}
+
+void SettingsPanel::ChangeSaveLocation() {
+    DataStore& store = context_.store;
+    const std::optional<QString> chosen = context_.dialogs.SaveFileName(
+        ChangeLocationRequest(this, QString::fromStdU16String(store.paths.DatabasePath)));
+    if (!chosen) {
+        return;
+    }
+    if (!ChangeSavePath(store, chosen->toStdU16String())) {
+        Tell(QStringLiteral("保存場所の変更に失敗しました。"), false);
+        return;
+    }
+    update(); // the new path
+}
+
+void SettingsPanel::BackupNow() {
+    const std::optional<QString> chosen =
+        context_.dialogs.SaveFileName(BackupRequest(this, context_.clock.Now()));
+    if (!chosen) {
+        return;
+    }
+    if (BackupData(context_.store, chosen->toStdU16String())) {
+        Tell(QStringLiteral("バックアップが完了しました。"), true);
+    } else {
+        Tell(QStringLiteral("バックアップに失敗しました。"), false);
+    }
+}
+
+void SettingsPanel::ResetData() {
+    if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
+        return;
+    }
+    // On failure the lists have been read back from the file: the views show what it holds.
+    const bool reset = ResetAllData(context_.store);
+    AfterListsChanged();
+    if (reset) {
+        Tell(QStringLiteral("データを削除しました。"), true);
+    } else {
+        Tell(QStringLiteral(
+                 "データの削除に失敗しました。\n"
+                 "データベースファイルに書き込めなかったため、ファイルに残っているデータを表示しています。"),
+             false);
+    }
+}
+
+void SettingsPanel::Restore() {
+    const std::optional<QString> chosen = context_.dialogs.OpenFileName(RestoreRequest(this));
+    if (!chosen) {
+        return;
+    }
+    const std::u16string path = chosen->toStdU16String();
+    const bool legacyCsv = IsLegacyCsvPath(path);
+    const QString question =
+        legacyCsv
+            ? QStringLiteral(
+                  "選択したのは旧形式の CSV です。資産のみを復元し、現在の収入データはそのまま残ります。\n"
+                  "この操作は元に戻せません。続行しますか？")
+            : QStringLiteral(
+                  "選択したファイルのデータ（資産・収入）を読み込み、現在のデータを上書きします。\n"
+                  "この操作は元に戻せません。続行しますか？");
+    if (!Confirm(question)) {
+        return;
+    }
+    DataStore& store = context_.store;
+    const bool restored =
+        legacyCsv ? RestoreFromLegacyCsv(store, path) : RestoreFromDatabaseFile(store, path);
+    if (!restored) {
+        Tell(QStringLiteral("ファイルの読み込みに失敗しました。"), false);
+        return;
+    }
+    AfterListsChanged();
+    Tell(QStringLiteral("復元が完了しました。"), true);
 }

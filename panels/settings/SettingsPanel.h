@@ -20,17 +20,31 @@ class SettingsPanel : public QWidget {
 public:
     SettingsPanel(AppContext& context, QWidget* parent);
 
-    // The main window hands over the four buttons it created on this panel.
+    // The main window hands over the four buttons it created on this panel; a click on each runs
+    // its command.
     void AttachButtons(const SettingsButtons& buttons);
     const SettingsButtons& Buttons() const { return buttons_; }
 
     // Places the children for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
 
+    // The four commands, as the buttons run them.
+    void ChangeSaveLocation(); // 1061
+    void BackupNow();          // 1062
+    void ResetData();          // 1063
+    void Restore();            // 1064
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A result message of the panel: caption "Kinvarlet", an OK button.
+    void Tell(const QString& text, bool success);
+    // A Yes/No question with the warning icon; true only for Yes.
+    bool Confirm(const QString& text);
+    // After a change of the lists: both entry forms out of editing, then every view.
+    void AfterListsChanged();
+
     AppContext& context_;
     SettingsButtons buttons_;
 };

@@ -131,4 +131,43 @@ TEST_F(SettingsButtonsTest, ResetStandsOutInDarkRedAndPressedButtonsDarken) {
     }
 }
 
+// Each button runs its own command: the first thing the command asks, answered with Cancel/No.
+struct ClickCase {
+    const char* button;
+    std::optional<FileDialogKind> dialog; // the file dialog it opens, or none: a question first
+    const char* title;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.button;
+}
+
+class ButtonClickTest : public SettingsButtonsTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ButtonClickTest, RunsItsCommand) {
+    const ClickCase& c = GetParam();
+    app.dialogs.QueueFileName(std::nullopt);
+    app.dialogs.QueueAnswer(MessageAnswer::No);
+    Button(c.button)->click();
+    if (c.dialog) {
+        ASSERT_EQ(app.dialogs.FileDialogs().size(), 1u);
+        EXPECT_EQ(app.dialogs.FileDialogs()[0].kind, *c.dialog);
+        EXPECT_EQ(app.dialogs.FileDialogs()[0].request.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(app.dialogs.FileDialogs()[0].request.owner, &Panel());
+        EXPECT_TRUE(app.dialogs.Messages().empty());
+    } else {
+        EXPECT_TRUE(app.dialogs.FileDialogs().empty());
+        ExpectMessages(app.dialogs, &Panel(), {Question(ConfirmReset)});
+        EXPECT_EQ(app.Store().ledger.AssetList.size(), 4u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonClickTest,
+                         ::testing::Values(ClickCase{"id1061", FileDialogKind::Save, "保存場所を選択"},
+                                           ClickCase{"id1062", FileDialogKind::Save, "バックアップ先を選択"},
+                                           ClickCase{"id1063", std::nullopt, ""},
+                                           ClickCase{"id1064", FileDialogKind::Open,
+                                                     "復元元のファイルを選択"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
 } // namespace

@@ -1,0 +1,132 @@
+#include "SettingsTestSupport.h"
+
+#include "store/Backup.h"
+
+#include <functional>
+
+namespace {
+
+using namespace settingstest;
+using storetest::Asset;
+using storetest::HoldsBytes;
+using storetest::Income;
+using storetest::ReadBytes;
+using storetest::ReadLists;
+using storetest::U16;
+using storetest::WriteBytes;
+
+class RestoreCommandTest : public SettingsPanelTest {
+public:
+    std::filesystem::path ConfigFile() const { return pc.appData.UserFolder() / "config.ini"; }
+};
+
+TEST_F(RestoreCommandTest, BackupMadeEarlierComesBack) {
+    const auto backup = Folder() / "kinvarlet_backup_20260415.db";
+    ASSERT_TRUE(BackupData(pc.store, U16(backup)));
+    pc.store.ledger.AssetList = {Asset(2030, 1, 1, 1)};
+    pc.store.ledger.IncomeList.clear();
+    ASSERT_TRUE(SaveAssets(pc.store));
+    ASSERT_TRUE(SaveIncomes(pc.store));
+    const std::string configBefore = ReadBytes(ConfigFile());
+
+    pc.dialogs.QueueFileName(QPath(backup));
+    pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+    panel.Restore();
+
+    ASSERT_EQ(pc.dialogs.FileDialogs().size(), 1u);
+    EXPECT_EQ(pc.dialogs.FileDialogs()[0].kind, FileDialogKind::Open);
+    EXPECT_EQ(pc.dialogs.FileDialogs()[0].request.title, u"復元元のファイルを選択"_s);
+    EXPECT_EQ(pc.dialogs.FileDialogs()[0].request.owner, &panel);
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Info(u"復元が完了しました。"_s)});
+    EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);
+    EXPECT_EQ(pc.store.ledger.IncomeList, incomesBefore);
+    const auto current = ReadLists(file);
+    EXPECT_EQ(current.assets, assetsBefore);
+    EXPECT_EQ(current.incomes, incomesBefore);
+    EXPECT_EQ(calls, EndedAndRefreshed);
+    EXPECT_EQ(pc.store.paths.DatabasePath, U16(file));
+    EXPECT_EQ(ReadBytes(ConfigFile()), configBefore);
+    EXPECT_EQ(ShownPath(), AsShown(file)) << "the path shown is unchanged";
+}
+
+// A chosen file that must be refused: the message, and the current data byte for byte.
+struct RefusedCase {
+    const char* name;
+    std::function<std::filesystem::path(RestoreCommandTest&)> chosen;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RestoreRefusedTest : public RestoreCommandTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RestoreRefusedTest, SaysSoAndTouchesNothing) {
+    const std::filesystem::path chosen = GetParam().chosen(*this);
+    const std::string fileBefore = ReadBytes(file);
+    pc.dialogs.QueueFileName(QPath(chosen));
+    pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+    panel.Restore();
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Error(ReadFailed)});
+    ExpectNothingChanged(fileBefore);
+    EXPECT_TRUE(SaveAssets(pc.store)) << "the connection still works";
+}
+
+std::filesystem::path Written(RestoreCommandTest& t, const char* name, const std::string& bytes) {
+    const auto path = t.Folder() / name;
+    WriteBytes(path, bytes);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoreRefusedTest,
+    ::testing::Values(
+        RefusedCase{"CurrentFile", [](RestoreCommandTest& t) { return t.file; }},
+        RefusedCase{"CurrentFileThroughALink",
+                    [](RestoreCommandTest& t) {
+                        const auto link = t.Folder() / "link.db";
+                        std::filesystem::create_symlink(t.file, link);
+                        return link;
+                    }},
+        RefusedCase{"CurrentFileSpelledAnotherWay",
+                    [](RestoreCommandTest& t) { return t.file.parent_path() / "." / t.file.filename(); }},
+        RefusedCase{"TextFile",
+                    [](RestoreCommandTest& t) { return Written(t, "notes.db", "2025,10,2,3080000\n"); }},
+        RefusedCase{"EmptyFile", [](RestoreCommandTest& t) { return Written(t, "empty.db", ""); }},
+        RefusedCase{"TruncatedDatabase",
+                    [](RestoreCommandTest& t) {
+                        const auto whole = t.Folder() / "whole.db";
+                        EXPECT_TRUE(BackupData(t.pc.store, U16(whole)));
+                        const std::string bytes = ReadBytes(whole);
+                        return Written(t, "truncated.db", bytes.substr(0, bytes.size() / 2));
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RestoreCommandTest, OldCsvFileReplacesOnlyTheAssets) {
+    const auto csv = Folder() / "DATA.CSV";
+    WriteBytes(csv, "2024,1,31,1000000,\"古い, 記録\"\n2025,6,30,2000000\n");
+    pc.dialogs.QueueFileName(QPath(csv));
+    pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+    panel.Restore();
+
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmCsvRestore), Info(u"復元が完了しました。"_s)});
+    const std::vector<AssetRecord> fileOrder{Asset(2024, 1, 31, 1000000, u"古い, 記録"),
+                                             Asset(2025, 6, 30, 2000000)};
+    EXPECT_EQ(pc.store.ledger.AssetList, fileOrder);
+    EXPECT_EQ(pc.store.ledger.IncomeList, incomesBefore);
+    const auto current = ReadLists(file);
+    EXPECT_EQ(current.assets, (std::vector<AssetRecord>{fileOrder[1], fileOrder[0]}));
+    EXPECT_EQ(current.incomes, incomesBefore);
+    EXPECT_EQ(calls, EndedAndRefreshed);
+}
+
+TEST_F(RestoreCommandTest, CsvFileThatCannotBeReadChangesNothing) {
+    const std::string fileBefore = ReadBytes(file);
+    pc.dialogs.QueueFileName(QPath(Folder() / "gone.csv"));
+    pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+    panel.Restore();
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmCsvRestore), Error(ReadFailed)});
+    ExpectNothingChanged(fileBefore);
+}
+
+} // namespace
