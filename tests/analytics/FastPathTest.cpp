@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <climits>
 #include <random>
@@ -28,6 +30,11 @@ struct LedgerShape {
     Amounts amounts;
     Dates dates;
 };
+
+// The case's name in test listings instead of a dump of its bytes.
+void PrintTo(const LedgerShape& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Generator {
 public:

@@ -1,36 +1,13 @@
 #pragma once
 
 #include "analytics/AmountText.h"
-#include "app/Rect.h"
-#include "store/Ledger.h"
-#include "store/Records.h"
+#include "support/TestRecords.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
-
-inline AssetRecord Asset(int32_t year, int32_t month, int32_t day, int64_t amount,
-                         std::u16string_view memo = {}) {
-    AssetRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.amount = amount;
-    r.memo = memo;
-    return r;
-}
-
-inline IncomeRecord Income(int32_t year, int32_t month, int32_t day, int64_t amount) {
-    IncomeRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.amount = amount;
-    return r;
-}
 
 // Three snapshots of spring 2024 and three incomes: May is counted up to the snapshot of 05-05.
 inline Ledger SpringOf2024() {
@@ -43,10 +20,6 @@ inline Ledger SpringOf2024() {
 
 inline void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "RGB(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
-
-inline void PrintTo(const Rect& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
 
 // Readable UTF-16 in failure messages.

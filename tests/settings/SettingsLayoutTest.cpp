@@ -1,12 +1,7 @@
 #include "panels/settings/SettingsLayout.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static void PrintTo(const Rect& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using storetest::ReadBytes;
@@ -16,6 +18,11 @@ struct ReadCase {
     std::string file; // bytes of config.ini
     std::u16string expected;
 };
+
+// The case's name in test listings instead of a dump of its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -57,6 +64,11 @@ struct WriteCase {
     std::optional<std::string> before; // nothing: no file yet
     std::string after;
 };
+
+// The case's name in test listings instead of a dump of its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IniWriteTest : public ::testing::TestWithParam<WriteCase> {};
 

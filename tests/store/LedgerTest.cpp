@@ -1,18 +1,9 @@
 #include "store/Ledger.h"
+#include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AssetRecord Asset(int32_t y, int32_t m, int32_t d, int64_t amount, std::u16string_view memo = u"") {
-    AssetRecord r;
-    r.year = y;
-    r.month = m;
-    r.day = d;
-    r.amount = amount;
-    r.memo = memo;
-    return r;
-}
 
 std::vector<int64_t> Amounts(const std::vector<AssetRecord>& list) {
     std::vector<int64_t> out;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using storetest::ReadBytes;
@@ -20,6 +22,11 @@ struct FolderCase {
     std::optional<std::string> home;
     std::u16string expected;
 };
+
+// The case's name in test listings instead of a dump of its bytes.
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AppDataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
@@ -71,6 +78,11 @@ struct ResolveCase {
     std::u16string legacyCsvPath;
     bool configNeedsWrite;
 };
+
+// The case's name in test listings instead of a dump of its bytes.
+void PrintTo(const ResolveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::u16string Expand(std::u16string text, const std::u16string& folder) {
     for (size_t at; (at = text.find(u"{F}")) != std::u16string::npos;) {

@@ -4,6 +4,7 @@
 // another program, records in one line, environment variables set for one scope.
 
 #include "store/Records.h"
+#include "support/TestRecords.h"
 #include "store/Utf.h"
 
 #include <sqlite3.h>
@@ -35,27 +36,9 @@ inline std::string ReadBytes(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline AssetRecord Asset(int32_t y, int32_t m, int32_t d, int64_t amount, std::u16string_view memo = u"") {
-    AssetRecord r;
-    r.year = y;
-    r.month = m;
-    r.day = d;
-    r.amount = amount;
-    r.memo = memo;
-    return r;
-}
-
-inline IncomeRecord Income(int32_t y, int32_t m, int32_t d, int64_t amount, int32_t category,
-                           std::u16string_view memo = u"") {
-    IncomeRecord r;
-    r.year = y;
-    r.month = m;
-    r.day = d;
-    r.amount = amount;
-    r.category = category;
-    r.memo = memo;
-    return r;
-}
+// Records in one line, as every test writes them.
+using ::Asset;
+using ::Income;
 
 // A connection of its own on a database file, as another program would hold one.
 class OtherConnection {

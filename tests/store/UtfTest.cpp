@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Utf8Case {
@@ -9,6 +11,11 @@ struct Utf8Case {
     std::string utf8;
     std::u16string utf16;
 };
+
+// The case's name in test listings instead of a dump of its bytes.
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Utf8ToUtf16Test : public ::testing::TestWithParam<Utf8Case> {};
 

@@ -3,16 +3,11 @@
 // Small helpers for the tests of the entry panels: records in one line, texts and files as bytes
 // that read well in failure messages.
 
-#include "app/Rect.h"
 #include "store/StoreTestSupport.h"
 #include "store/Utf.h"
 
 #include <ostream>
 #include <string>
-
-inline void PrintTo(const Rect& r, std::ostream* os) {
-    *os << '(' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
-}
 
 namespace entrytest {
 

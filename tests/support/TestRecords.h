@@ -1,0 +1,52 @@
+#pragma once
+
+// Records and ledgers in one line, and readable rectangles in failure messages: shared by every
+// test executable.
+
+#include "app/Rect.h"
+#include "store/Ledger.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <string_view>
+
+inline AssetRecord Asset(int32_t year, int32_t month, int32_t day, int64_t amount,
+                         std::u16string_view memo = u"") {
+    AssetRecord r;
+    r.year = year;
+    r.month = month;
+    r.day = day;
+    r.amount = amount;
+    r.memo = memo;
+    return r;
+}
+
+inline IncomeRecord Income(int32_t year, int32_t month, int32_t day, int64_t amount, int32_t category = 0,
+                           std::u16string_view memo = u"") {
+    IncomeRecord r;
+    r.year = year;
+    r.month = month;
+    r.day = day;
+    r.amount = amount;
+    r.category = category;
+    r.memo = memo;
+    return r;
+}
+
+// A ledger kept newest first, as the program keeps it, whatever the order given.
+inline Ledger LedgerOf(std::initializer_list<AssetRecord> assets,
+                       std::initializer_list<IncomeRecord> incomes = {}) {
+    Ledger ledger;
+    for (const AssetRecord& a : assets) {
+        InsertAssetSorted(ledger, a);
+    }
+    for (const IncomeRecord& i : incomes) {
+        InsertIncomeSorted(ledger, i);
+    }
+    return ledger;
+}
+
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "Rect{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
