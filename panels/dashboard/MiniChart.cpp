@@ -2,6 +2,7 @@
 
 #include "analytics/Calendar.h"
 #include "app/AppContext.h"
+#include "app/ChartDrawing.h"
 #include "app/Clock.h"
 #include "app/Theme.h"
 #include "panels/dashboard/DashboardPainting.h"
@@ -9,14 +10,9 @@
 
 #include <QPainter>
 #include <QPen>
-#include <QPolygon>
-
-#include <algorithm>
+#include <vector>
 
 namespace {
-
-const QColor LineColor{153, 153, 153};
-const QColor DotColor{68, 68, 68};
 
 // With a flat cap QPainter leaves out a 1-px line's end point, as the classic line calls do.
 void DrawSegment(QPainter& painter, const ChartSegment& s) {
@@ -24,22 +20,6 @@ void DrawSegment(QPainter& painter, const ChartSegment& s) {
 }
 
 } // namespace
-
-// A wide pen's outline through thousands of points costs far more than linear time to fill, so
-// the line goes in pieces of a few dozen points. Each piece repeats the last segment of the one
-// before: every corner is joined within some piece.
-void DrawPolyline(QPainter& painter, const QPolygon& points) {
-    constexpr qsizetype PieceSegments = 48;
-    const qsizetype n = points.size();
-    for (qsizetype start = 0; start + 1 < n;) {
-        const qsizetype end = std::min(start + PieceSegments, n - 1);
-        painter.drawPolyline(points.constData() + start, static_cast<int>(end - start + 1));
-        if (end == n - 1) {
-            break;
-        }
-        start = end - 1;
-    }
-}
 
 void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& fonts) {
     painter.save();
@@ -63,19 +43,17 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
         }
 
         if (g.HasLine()) {
-            QPolygon polyline;
+            std::vector<QPoint> polyline;
+            polyline.reserve(g.marks.size());
             for (const ChartMark& mark : g.marks) {
-                polyline << QPoint(mark.x, mark.y);
+                polyline.emplace_back(mark.x, mark.y);
             }
-            painter.setPen(QPen(LineColor, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-            DrawPolyline(painter, polyline);
+            DrawChartLine(painter, polyline);
         }
 
         for (size_t i = 0; i < g.marks.size(); ++i) {
             const ChartMark& mark = g.marks[i];
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(DotColor);
-            painter.drawEllipse(ToQRect(mark.dot));
+            DrawSnapshotDot(painter, QPoint(mark.x, mark.y));
             if (mark.dateLabelRect) {
                 DrawTextLine(painter, *mark.dateLabelRect, QString::fromStdU16String(g.points[i].label),
                              fonts.FontSmall, Theme::TextMuted, Qt::AlignHCenter | Qt::AlignTop);

@@ -7,15 +7,10 @@
 struct AppContext;
 struct Fonts;
 class QPainter;
-class QPolygon;
 
 // Draws the whole chart for a client area of geometry.width x geometry.height at the painter's
 // origin: background, axes, value grid with labels, the line, the dots and their dates.
 void PaintMiniChart(QPainter& painter, const MiniChartGeometry& geometry, const Fonts& fonts);
-
-// The same pixels as QPainter::drawPolyline of points with the painter's pen, in time that grows
-// linearly with the number of points.
-void DrawPolyline(QPainter& painter, const QPolygon& points);
 
 // The dashboard's one-year chart of the total assets, inside a sunken 2-px edge. Computed from
 // the asset list and today's date on every paint; it keeps nothing between paints.

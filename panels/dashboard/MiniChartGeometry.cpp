@@ -2,6 +2,7 @@
 
 #include "analytics/AxisLabels.h"
 #include "analytics/Calendar.h"
+#include "app/ChartDrawing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -118,7 +119,7 @@ MiniChartGeometry ComputeMiniChart(const std::vector<AssetRecord>& assets, int64
         mark.x = ToPixel(static_cast<double>(p.jdn - g.firstJdn) / static_cast<double>(g.xspan) * plotWidth) +
                  PlotLeft;
         mark.y = DownFromTop(ChartValue(p.amount) - g.yMin, g.yRange, plotHeight) + PlotTop;
-        mark.dot = {mark.x - 4, mark.y - 4, mark.x + 5, mark.y + 5};
+        mark.dot = SnapshotDotBox(QPoint(mark.x, mark.y));
         if (i % g.labelInterval == 0 || i == n - 1) {
             mark.dateLabelRect = Rect{mark.x - 20, h - 20, mark.x + 20, h};
         }

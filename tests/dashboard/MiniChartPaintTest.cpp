@@ -9,11 +9,9 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPolygon>
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +55,8 @@ TEST(PaintMiniChart, DotsLineAndLabelsWhereTheGeometrySaysSo) {
         EXPECT_EQ(PixelAt(image, m.x, m.y), Dot) << m.x;
         EXPECT_EQ(PixelAt(image, m.dot.left, m.y), Dot) << m.x;
         EXPECT_EQ(PixelAt(image, m.dot.right - 1, m.y), Dot) << m.x;
+        EXPECT_EQ(PixelAt(image, m.x, m.dot.top), Dot) << m.x;
+        EXPECT_EQ(PixelAt(image, m.x, m.dot.bottom - 1), Dot) << m.x;
     }
     // Halfway between the first two dots the line passes.
     const ChartMark& a = g.marks[0];
@@ -91,30 +91,6 @@ TEST(PaintMiniChart, LabelsLeftOutAreNotPainted) {
     painter.end();
     for (const RecordedText& t : recorder.Texts()) {
         EXPECT_LE(t.text.size(), 15) << t.text.toStdString();
-    }
-}
-
-TEST(DrawPolyline, SamePixelsAsOnePolyline) {
-    // Enough points for many pieces, with sharp corners at every point.
-    std::mt19937 rng(7);
-    for (int n : {2, 3, 48, 49, 50, 97, 1000}) {
-        QPolygon points;
-        for (int i = 0; i < n; ++i) {
-            points << QPoint(5 + i * 590 / n, 5 + static_cast<int>(rng() % 140));
-        }
-        const auto draw = [&](bool pieces) {
-            QImage image(600, 150, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setPen(QPen(Line, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-            if (pieces) {
-                DrawPolyline(painter, points);
-            } else {
-                painter.drawPolyline(points);
-            }
-            return image;
-        };
-        EXPECT_EQ(draw(true), draw(false)) << n << " points";
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/Rect.h"
+
+#include <QColor>
+#include <QPoint>
+
+#include <span>
+
+class QPainter;
+
+// What the dashboard's mini chart and the graph panel's asset chart both draw over their plots:
+// the line through the snapshots and a dot on each snapshot, in the same colours and pixels.
+inline const QColor ChartLineColor{153, 153, 153};
+inline const QColor SnapshotDotColor{68, 68, 68};
+
+// The 2-px line through the points, aliased, in ChartLineColor: rounded where two segments meet
+// and cut square at the two ends, the same pixels as one QPainter::drawPolyline with a round-joined
+// flat-capped pen. Nothing for fewer than two points. Its time grows linearly with the points.
+void DrawChartLine(QPainter& painter, std::span<const QPoint> points);
+
+// A snapshot's dot fills a disc 9 px across centred on its point, rows 5, 7, 9, 9, 9, 9, 9, 7 and
+// 5 px wide: exactly this box, x - 4 to x + 5 and y - 4 to y + 5 (right and bottom left out).
+Rect SnapshotDotBox(QPoint centre);
+
+// The dot on centre, in SnapshotDotColor, whatever the painter's pen, brush and antialiasing.
+void DrawSnapshotDot(QPainter& painter, QPoint centre);
