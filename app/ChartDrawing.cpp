@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -30,10 +31,18 @@ QImage MakeDotStamp() {
 // A wide pen's outline through thousands of points costs far more than linear time to fill, so
 // the line goes in pieces of a few dozen points. Each piece repeats the last segment of the one
 // before: every corner is joined within some piece, and the flat ends a piece adds lie inside the
-// segment it shares with its neighbour.
+// segment it shares with its neighbour. A point repeated (two snapshots on one pixel) is dropped
+// first, as one polyline passes over it: a repeated segment of no length would join nothing.
 void DrawChartLine(QPainter& painter, std::span<const QPoint> points) {
     constexpr size_t PieceSegments = 48;
-    const size_t n = points.size();
+    std::vector<QPoint> path;
+    path.reserve(points.size());
+    for (const QPoint& p : points) {
+        if (path.empty() || path.back() != p) {
+            path.push_back(p);
+        }
+    }
+    const size_t n = path.size();
     if (n < 2) {
         return;
     }
@@ -42,7 +51,7 @@ void DrawChartLine(QPainter& painter, std::span<const QPoint> points) {
     painter.setPen(QPen(ChartLineColor, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     for (size_t start = 0;;) {
         const size_t end = std::min(start + PieceSegments, n - 1);
-        painter.drawPolyline(points.data() + start, static_cast<int>(end - start + 1));
+        painter.drawPolyline(path.data() + start, static_cast<int>(end - start + 1));
         if (end == n - 1) {
             break;
         }

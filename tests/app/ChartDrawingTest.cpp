@@ -22,22 +22,36 @@ QImage Blank(QSize size) {
     return image;
 }
 
-// Points across the image with a sharp corner at every one of them.
-std::vector<QPoint> Zigzag(int n, std::mt19937& rng) {
+struct LineCase {
+    const char* name;
+    int count;   // points
+    int columns; // 0: each point in a column of its own
+    int repeats; // each point given this many times in a row
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Points across the image with a sharp corner at nearly every one of them; with columns, runs of
+// points up and down single pixel columns as a long history has them.
+std::vector<QPoint> Points(const LineCase& c) {
+    std::mt19937 rng(7);
     std::vector<QPoint> points;
-    for (int i = 0; i < n; ++i) {
-        points.emplace_back(5 + i * 590 / n, 5 + static_cast<int>(rng() % 140));
+    for (int i = 0; i < c.count; ++i) {
+        const int x = c.columns == 0 ? 5 + i * 590 / c.count : 5 + i * c.columns / c.count;
+        const QPoint p(x, 5 + static_cast<int>(rng() % 140));
+        points.insert(points.end(), static_cast<size_t>(c.repeats), p);
     }
     return points;
 }
 
-class DrawChartLineTest : public ::testing::TestWithParam<int> {};
+class DrawChartLineTest : public ::testing::TestWithParam<LineCase> {};
 
 // However many pieces the line is drawn in, its pixels are those of one 2-px polyline with
 // round joins and flat ends, and a painter set up for smooth drawing does not change them.
 TEST_P(DrawChartLineTest, SamePixelsAsOneRoundJoinedPolyline) {
-    std::mt19937 rng(7);
-    const std::vector<QPoint> points = Zigzag(GetParam(), rng);
+    const std::vector<QPoint> points = Points(GetParam());
     QImage expected = Blank({600, 150});
     {
         QPainter painter(&expected);
@@ -56,10 +70,17 @@ TEST_P(DrawChartLineTest, SamePixelsAsOneRoundJoinedPolyline) {
     EXPECT_EQ(drawn, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PointCounts, DrawChartLineTest, ::testing::Values(2, 3, 48, 49, 50, 97, 1000),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "_points";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DrawChartLineTest,
+    ::testing::Values(LineCase{"two_points", 2, 0, 1}, LineCase{"three_points", 3, 0, 1},
+                      LineCase{"one_piece", 48, 0, 1}, LineCase{"one_piece_and_a_segment", 49, 0, 1},
+                      LineCase{"two_pieces", 50, 0, 1}, LineCase{"three_pieces", 97, 0, 1},
+                      LineCase{"many_pieces", 1000, 0, 1},
+                      // Two snapshots on one pixel, some of them where one piece ends.
+                      LineCase{"every_point_twice", 500, 0, 2}, LineCase{"every_point_thrice", 500, 0, 3},
+                      LineCase{"dense_columns", 3000, 300, 1}, LineCase{"dense_columns_twice", 1500, 300, 2},
+                      LineCase{"one_point_repeated", 1, 0, 60}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawChartLine, NothingForFewerThanTwoPoints) {
     for (const std::vector<QPoint>& points : {std::vector<QPoint>{}, std::vector<QPoint>{{20, 20}}}) {
