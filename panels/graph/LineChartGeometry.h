@@ -92,8 +92,9 @@ struct LineChartGeometry {
 };
 
 // The path the 2-px line takes through the points. A run of points in one pixel column (dense
-// histories put dozens in each) is cut to its first, topmost, bottommost and last point: the line
-// covers the same pixels, and painting stays quick however many snapshots there are.
+// histories put dozens in each) is cut to its first and last point and its first turns on the
+// topmost and the bottommost row: the line covers the same pixels, and painting stays quick
+// however many snapshots there are.
 std::vector<QPoint> LinePath(const std::vector<QPoint>& points);
 
 LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int period, int width, int height);

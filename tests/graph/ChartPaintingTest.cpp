@@ -1,4 +1,5 @@
 #include "panels/graph/ChartPainting.h"
+#include "app/ChartDrawing.h"
 #include "app/TextRecorder.h"
 #include "app/Theme.h"
 #include "panels/graph/GraphCharts.h"
@@ -198,23 +199,37 @@ TEST_F(ChartWindowTest, EachBarChartReadsThePeriodOfItsOwnTab) {
     EXPECT_EQ(monthLabels(), 0);
 }
 
-// However dense the history, the shortened path paints exactly the pixels of the full one.
-TEST(DrawThickPath, ShortenedPathPaintsTheSamePixels) {
+// However dense the history, the shortened path paints exactly the pixels of the full one: a
+// long history, and runs of every shape in few columns (many turns, repeated points, runs at both
+// ends of the line).
+TEST(LinePath, ShortenedPathPaintsTheSamePixels) {
+    const auto paint = [](const std::vector<QPoint>& path) {
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawChartLine(painter, path);
+        return image;
+    };
     std::mt19937 rng(7);
     std::vector<QPoint> points;
     for (int i = 0; i < 3000; ++i) {
         points.emplace_back(56 + i / 9, 16 + static_cast<int>(rng() % 172));
     }
-    const auto paint = [](const std::vector<QPoint>& path) {
-        QImage image(400, 200, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        DrawThickPath(painter, path, QColor(153, 153, 153));
-        return image;
-    };
     const std::vector<QPoint> shortened = LinePath(points);
     EXPECT_LT(shortened.size(), points.size() / 2);
     EXPECT_EQ(paint(shortened), paint(points));
+
+    for (int round = 0; round < 300; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 200);
+        const int columns = 1 + static_cast<int>(rng() % 40);
+        const int rows = 2 + static_cast<int>(rng() % 60);
+        points.clear();
+        for (int i = 0; i < n; ++i) {
+            points.emplace_back(10 + i * columns / n, 10 + static_cast<int>(rng() % rows));
+        }
+        ASSERT_EQ(paint(LinePath(points)), paint(points))
+            << "round " << round << ": " << n << " points in " << columns << " columns";
+    }
 }
 
 } // namespace

@@ -158,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {{56, 100}, {60, 50}, {60, 10}, {60, 80}, {60, 60}, {61, 5}}},
         // A run that starts on its top and ends on its bottom is not lengthened.
         PathCase{"run_from_top_to_bottom", {{60, 10}, {60, 40}, {60, 80}}, {{60, 10}, {60, 80}}},
+        // Starting on the bottom row the line never turns there: no turn is added on it.
+        PathCase{"run_from_bottom_turning_at_top",
+                 {{10, 31}, {10, 19}, {10, 10}, {10, 24}, {10, 14}},
+                 {{10, 31}, {10, 10}, {10, 14}}},
+        // The top row is the first point's and a turn later on: the point between keeps the turn.
+        PathCase{"turn_on_the_first_row",
+                 {{60, 3}, {60, 7}, {60, 3}, {60, 9}, {60, 5}},
+                 {{60, 3}, {60, 7}, {60, 3}, {60, 9}, {60, 5}}},
+        PathCase{"turn_on_the_last_row",
+                 {{60, 5}, {60, 9}, {60, 6}, {60, 8}, {60, 9}, {61, 0}},
+                 {{60, 5}, {60, 9}, {60, 8}, {60, 9}, {61, 0}}},
+        // Only the first turn on each extreme row counts.
+        PathCase{"many_turns_on_the_extremes",
+                 {{60, 50}, {60, 90}, {60, 10}, {60, 90}, {60, 10}, {60, 60}, {60, 70}},
+                 {{60, 50}, {60, 90}, {60, 10}, {60, 70}}},
         // Two snapshots of one day and amount are one point.
         PathCase{"same_point_twice", {{56, 100}, {56, 100}, {70, 90}}, {{56, 100}, {70, 90}}}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
