@@ -1,14 +1,12 @@
 #include "panels/graph/ChartPainting.h"
 
+#include "app/ChartDrawing.h"
 #include "app/Theme.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/LineChartGeometry.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPen>
-
-#include <array>
 
 namespace {
 
@@ -20,44 +18,7 @@ QPen LinePen(const QColor& color, Qt::PenStyle style) {
     return QPen(color, 1, style, Qt::FlatCap);
 }
 
-// A snapshot's dot: a disc 9 px across centred on its point, rows 5, 7, 9, 9, 9, 9, 9, 7 and 5
-// px wide. It is stamped rather than drawn as an ellipse: a long history has tens of thousands.
-constexpr int DotRadius = 4;
-constexpr std::array<int, 2 * DotRadius + 1> DotHalfWidths{2, 3, 4, 4, 4, 4, 4, 3, 2};
-
-QImage DotStamp(const QColor& color) {
-    QImage stamp(2 * DotRadius + 1, 2 * DotRadius + 1, QImage::Format_ARGB32_Premultiplied);
-    stamp.fill(Qt::transparent);
-    QPainter painter(&stamp);
-    for (int row = 0; row < stamp.height(); ++row) {
-        const int half = DotHalfWidths[static_cast<size_t>(row)];
-        painter.fillRect(QRect(DotRadius - half, row, 2 * half + 1, 1), color);
-    }
-    return stamp;
-}
-
 } // namespace
-
-void DrawThickPath(QPainter& painter, const std::vector<QPoint>& path, const QColor& color) {
-    if (path.size() < 2) {
-        return;
-    }
-    // QPainter's own wide polyline is slow on long zigzags; separate segments are not.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::FlatCap));
-    std::vector<QLine> segments;
-    segments.reserve(path.size() - 1);
-    for (size_t i = 1; i < path.size(); ++i) {
-        segments.emplace_back(path[i - 1], path[i]);
-    }
-    painter.drawLines(segments.data(), static_cast<int>(segments.size()));
-    // A round join of a 2-px line covers the 2 x 2 pixels around the corner.
-    for (size_t i = 1; i + 1 < path.size(); ++i) {
-        painter.fillRect(QRect(path[i].x() - 1, path[i].y() - 1, 2, 2), color);
-    }
-    painter.restore();
-}
 
 void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& fonts) {
     painter.save();
@@ -93,12 +54,10 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
         }
     }
 
-    DrawThickPath(painter, LinePath(g.points), LineColors::Line);
+    DrawChartLine(painter, LinePath(g.points));
 
-    const QImage dot = DotStamp(LineColors::Dot);
     for (size_t i = 0; i < g.points.size(); ++i) {
-        const QPoint& p = g.points[i];
-        painter.drawImage(p.x() - DotRadius, p.y() - DotRadius, dot);
+        DrawSnapshotDot(painter, g.points[i]);
         if (i < g.dateLabels.size()) {
             DrawTextLine(painter, g.dateLabels[i].rect, Text(g.dateLabels[i].text), fonts.FontSmall,
                          LineColors::Label, Qt::AlignHCenter | Qt::AlignTop);

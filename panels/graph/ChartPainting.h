@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 
-#include <vector>
-
-class QColor;
 class QPainter;
 struct BarChartGeometry;
 struct Fonts;
@@ -15,9 +11,6 @@ struct LineChartGeometry;
 // flat-capped pens: a line leaves out its last pixel, as the charts' lines always have.
 void PaintLineChart(QPainter& painter, const LineChartGeometry& geometry, const Fonts& fonts);
 void PaintBarChart(QPainter& painter, const BarChartGeometry& geometry, const Fonts& fonts);
-
-// A 2-px line along the path: flat-capped segments, rounded where they meet.
-void DrawThickPath(QPainter& painter, const std::vector<QPoint>& path, const QColor& color);
 
 // The width of the sunken edge around a chart window.
 constexpr int ChartEdgeWidth = 2;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-// Colours of the total-asset line chart.
+// Colours of the total-asset line chart; its line and dots are the shared ones (ChartDrawing.h).
 namespace LineColors {
 inline const QColor Background{249, 249, 249};
 inline const QColor Grid{238, 238, 238};
@@ -18,8 +18,6 @@ inline const QColor Axis{204, 204, 204};
 inline const QColor MonthBoundary{210, 210, 210};
 inline const QColor MonthLabel{187, 187, 187};
 inline const QColor Label{136, 136, 136}; // value and date labels, the empty message
-inline const QColor Line{153, 153, 153};
-inline const QColor Dot{68, 68, 68};
 } // namespace LineColors
 
 // The chart's message when the period holds no snapshot.
