@@ -29,12 +29,12 @@ QImage MakeDotStamp() {
 } // namespace
 
 // A wide pen's outline through thousands of points costs far more than linear time to fill, so
-// the line goes in pieces of a few dozen points. Each piece repeats the last segment of the one
-// before: every corner is joined within some piece, and the flat ends a piece adds lie inside the
-// segment it shares with its neighbour. A point repeated (two snapshots on one pixel) is dropped
-// first, as one polyline passes over it: a repeated segment of no length would join nothing.
+// the line goes in short pieces. Each piece repeats the last segment of the one before: every
+// corner is joined within some piece, and the flat ends a piece adds lie inside the segment it
+// shares with its neighbour. A point repeated (two snapshots on one pixel) is dropped first, as
+// one polyline passes over it: a repeated segment of no length would join nothing.
 void DrawChartLine(QPainter& painter, std::span<const QPoint> points) {
-    constexpr size_t PieceSegments = 48;
+    constexpr size_t PieceSegments = 16;
     std::vector<QPoint> path;
     path.reserve(points.size());
     for (const QPoint& p : points) {

@@ -73,9 +73,10 @@ TEST_P(DrawChartLineTest, SamePixelsAsOneRoundJoinedPolyline) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, DrawChartLineTest,
     ::testing::Values(LineCase{"two_points", 2, 0, 1}, LineCase{"three_points", 3, 0, 1},
-                      LineCase{"one_piece", 48, 0, 1}, LineCase{"one_piece_and_a_segment", 49, 0, 1},
-                      LineCase{"two_pieces", 50, 0, 1}, LineCase{"three_pieces", 97, 0, 1},
-                      LineCase{"many_pieces", 1000, 0, 1},
+                      LineCase{"16_segments", 17, 0, 1}, LineCase{"17_segments", 18, 0, 1},
+                      LineCase{"32_segments", 33, 0, 1}, LineCase{"48_segments", 49, 0, 1},
+                      LineCase{"49_segments", 50, 0, 1}, LineCase{"96_segments", 97, 0, 1},
+                      LineCase{"999_segments", 1000, 0, 1},
                       // Two snapshots on one pixel, some of them where one piece ends.
                       LineCase{"every_point_twice", 500, 0, 2}, LineCase{"every_point_thrice", 500, 0, 3},
                       LineCase{"dense_columns", 3000, 300, 1}, LineCase{"dense_columns_twice", 1500, 300, 2},
