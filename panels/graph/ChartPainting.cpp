@@ -18,27 +18,56 @@ QPen LinePen(const QColor& color, Qt::PenStyle style) {
     return QPen(color, 1, style, Qt::FlatCap);
 }
 
+// A chart paints aliased and leaves the painter as it found it, whichever way its paint ends.
+class ChartPaintScope {
+public:
+    explicit ChartPaintScope(QPainter& painter) : painter_(painter) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    ~ChartPaintScope() { painter_.restore(); }
+    ChartPaintScope(const ChartPaintScope&) = delete;
+    ChartPaintScope& operator=(const ChartPaintScope&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
+// The client area in the chart's background. A chart with nothing to plot shows only its message,
+// in the middle: false then, true when the plot is to be drawn over the background.
+bool PaintChartGround(QPainter& painter, int width, int height, bool empty, const QColor& background,
+                      const char16_t* message, const QColor& messageColor, const Fonts& fonts) {
+    const Rect client{0, 0, width, height};
+    painter.fillRect(ToQRect(client), background);
+    if (empty) {
+        DrawTextLine(painter, client, Text(message), fonts.FontNormal, messageColor, Qt::AlignCenter);
+    }
+    return !empty;
+}
+
+// A dotted grid line across the plot with its value right-aligned and centred on it.
+void DrawGridLine(QPainter& painter, int left, int right, int y, const ChartText& label,
+                  const QColor& lineColor, const QColor& labelColor, const Fonts& fonts) {
+    painter.setPen(LinePen(lineColor, Qt::DotLine));
+    painter.drawLine(QPoint(left, y), QPoint(right, y));
+    DrawTextLine(painter, label.rect, Text(label.text), fonts.FontSmall, labelColor,
+                 Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 
 void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& fonts) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const Rect client{0, 0, g.width, g.height};
-    painter.fillRect(ToQRect(client), LineColors::Background);
-    if (g.empty) {
-        DrawTextLine(painter, client, Text(LineChartEmptyText), fonts.FontNormal, LineColors::Label,
-                     Qt::AlignCenter);
-        painter.restore();
+    const ChartPaintScope scope(painter);
+    if (!PaintChartGround(painter, g.width, g.height, g.empty, LineColors::Background, LineChartEmptyText,
+                          LineColors::Label, fonts)) {
         return;
     }
     const int right = g.plotLeft + g.plotWidth;
     const int bottom = g.plotTop + g.plotHeight;
 
     for (const GridLine& line : g.grid) {
-        painter.setPen(LinePen(LineColors::Grid, Qt::DotLine));
-        painter.drawLine(QPoint(g.plotLeft, line.y), QPoint(right, line.y));
-        DrawTextLine(painter, line.label.rect, Text(line.label.text), fonts.FontSmall, LineColors::Label,
-                     Qt::AlignRight | Qt::AlignVCenter);
+        DrawGridLine(painter, g.plotLeft, right, line.y, line.label, LineColors::Grid, LineColors::Label,
+                     fonts);
     }
 
     painter.setPen(LinePen(LineColors::Axis, Qt::SolidLine));
@@ -63,26 +92,18 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
                          LineColors::Label, Qt::AlignHCenter | Qt::AlignTop);
         }
     }
-    painter.restore();
 }
 
 void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fonts) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const Rect client{0, 0, g.width, g.height};
-    painter.fillRect(ToQRect(client), BarColors::Background);
-    if (g.empty) {
-        DrawTextLine(painter, client, Text(BarChartEmptyText), fonts.FontNormal, BarColors::Label,
-                     Qt::AlignCenter);
-        painter.restore();
+    const ChartPaintScope scope(painter);
+    if (!PaintChartGround(painter, g.width, g.height, g.empty, BarColors::Background, BarChartEmptyText,
+                          BarColors::Label, fonts)) {
         return;
     }
 
     for (size_t i = 0; i < g.gridY.size(); ++i) {
-        painter.setPen(LinePen(BarColors::Grid, Qt::DotLine));
-        painter.drawLine(QPoint(g.plotLeft, g.gridY[i]), QPoint(g.plotRight, g.gridY[i]));
-        DrawTextLine(painter, g.gridLabels[i].rect, Text(g.gridLabels[i].text), fonts.FontSmall,
-                     BarColors::Label, Qt::AlignRight | Qt::AlignVCenter);
+        DrawGridLine(painter, g.plotLeft, g.plotRight, g.gridY[i], g.gridLabels[i], BarColors::Grid,
+                     BarColors::Label, fonts);
     }
 
     painter.setPen(LinePen(BarColors::ZeroLine, Qt::SolidLine));
@@ -102,7 +123,6 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fo
                          BarColors::Label, Qt::AlignHCenter | Qt::AlignTop);
         }
     }
-    painter.restore();
 }
 
 void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
