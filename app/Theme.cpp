@@ -72,6 +72,19 @@ void DrawSectionHeader(QPainter& painter, const Rect& rect, const QString& text,
     painter.restore();
 }
 
+QString ElideToWidth(const QString& text, const QFont& font, int width, const QPaintDevice* device) {
+    // Qt's elision can overshoot the width by a fraction of a pixel; the cut text must end inside
+    // the box, so the room is narrowed until it does.
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    qreal room = width;
+    QString shown = metrics.elidedText(text, Qt::ElideRight, room);
+    while (room > 0 && metrics.horizontalAdvance(shown) > width) {
+        room -= 1;
+        shown = metrics.elidedText(text, Qt::ElideRight, room);
+    }
+    return shown;
+}
+
 void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
                   const QColor& color, int align, bool elide) {
     const QRect box = ToQRect(rect);
@@ -81,18 +94,7 @@ void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, cons
     painter.save();
     painter.setFont(font);
     painter.setPen(color);
-    QString shown = text;
-    if (elide) {
-        // Qt's elision can overshoot the width by a fraction of a pixel; the cut text must end
-        // inside the box, so the room is narrowed until it does.
-        const QFontMetricsF metrics(font, painter.device());
-        qreal room = box.width();
-        shown = metrics.elidedText(text, Qt::ElideRight, room);
-        while (room > 0 && metrics.horizontalAdvance(shown) > box.width()) {
-            room -= 1;
-            shown = metrics.elidedText(text, Qt::ElideRight, room);
-        }
-    }
+    const QString shown = elide ? ElideToWidth(text, font, box.width(), painter.device()) : text;
     // Without Qt::TextDontClip the text is clipped to the box; TextSingleLine keeps it on one line.
     painter.drawText(box, align | Qt::TextSingleLine, shown);
     painter.restore();

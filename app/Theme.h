@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QPaintDevice;
 class QPainter;
 
 // The five fonts every panel paints with (face "Meiryo UI", falling back to Noto Sans CJK JP).
@@ -55,6 +56,11 @@ void DrawCard(QPainter& painter, const Rect& rect);
 // A section title in FontHeader with its 2-px underline 30 px below the top edge. Only the left,
 // top and right edges of the rectangle are used.
 void DrawSectionHeader(QPainter& painter, const Rect& rect, const QString& text, const Fonts& fonts);
+
+// The text as a single line of the given width shows it: whole, or cut at its end with an
+// ellipsis so that it ends inside the width. device: the one painted on (null: the screen).
+QString ElideToWidth(const QString& text, const QFont& font, int width,
+                     const QPaintDevice* device = nullptr);
 
 // Single-line text in the rectangle, clipped to it, never wrapped. align: Qt::Alignment flags
 // (Qt::AlignLeft | Qt::AlignVCenter and so on; without a vertical flag the text sits at the top).

@@ -106,7 +106,7 @@ public:
     }
     // A path as that box shows it: whole, or cut at its end with an ellipsis.
     QString AsShown(const std::filesystem::path& path) const {
-        return QFontMetrics(pc.context.fonts.FontSmall).elidedText(QPath(path), Qt::ElideRight, 220);
+        return ElideToWidth(QPath(path), pc.context.fonts.FontSmall, 220);
     }
 
     PanelContext pc;
