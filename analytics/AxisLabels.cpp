@@ -39,7 +39,10 @@ std::u16string FormatSignedManLabel(int64_t v, bool axisBelowZero) {
     if (man == 0) {
         return u"0";
     }
-    return (man > 0 && axisBelowZero ? u"+" : u"") + Decimal(man) + Man;
+    std::u16string label = man > 0 && axisBelowZero ? u"+" : u"";
+    label += Decimal(man);
+    label += Man;
+    return label;
 }
 
 std::optional<std::u16string> FormatMiniChartLabel(int64_t v) {

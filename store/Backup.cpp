@@ -19,7 +19,11 @@ std::filesystem::path FreshTemporaryBeside(const std::filesystem::path& target) 
     std::mt19937_64 random(seed());
     const std::filesystem::path folder = target.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + target.filename().string() + "." + std::to_string(random()) + ".tmp";
+        std::string name = ".";
+        name += target.filename().string();
+        name += '.';
+        name += std::to_string(random());
+        name += ".tmp";
         const std::filesystem::path candidate = folder / name;
         std::error_code ec;
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
