@@ -13,25 +13,16 @@
 
 inline AssetRecord Asset(int32_t year, int32_t month, int32_t day, int64_t amount,
                          std::u16string_view memo = u"") {
-    AssetRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.amount = amount;
-    r.memo = memo;
-    return r;
+    Ledger ledger;
+    AppendAsset(ledger, year, month, day, amount, memo);
+    return ledger.AssetList.front();
 }
 
 inline IncomeRecord Income(int32_t year, int32_t month, int32_t day, int64_t amount, int32_t category = 0,
                            std::u16string_view memo = u"") {
-    IncomeRecord r;
-    r.year = year;
-    r.month = month;
-    r.day = day;
-    r.amount = amount;
-    r.category = category;
-    r.memo = memo;
-    return r;
+    Ledger ledger;
+    AppendIncome(ledger, year, month, day, amount, category, memo);
+    return ledger.IncomeList.front();
 }
 
 // A ledger kept newest first, as the program keeps it, whatever the order given.
