@@ -1,8 +1,18 @@
 #include "app/Application.h"
 
+#include "app/AppIcon.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "store/Startup.h"
+
+#include <QApplication>
+
+void PrepareQtApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Kinvarlet"));
+    QApplication::setWindowIcon(AppIcon());
+    InstallJapaneseTranslations(app);
+}
 
 Application::Application(Dialogs& dialogs, const Clock& clock) : context_{store_, dialogs, clock, {}, {}} {}
 

@@ -6,6 +6,11 @@
 #include <memory>
 
 class MainWindow;
+class QApplication;
+
+// What every process of ours sets before its window: the name, the icon and Qt's own Japanese
+// texts.
+void PrepareQtApplication(QApplication& app);
 
 // The running program: its data, fonts and seams, and the main window. The program, the picture
 // tool and the tests all start and stop through here, so they run the same sequence.

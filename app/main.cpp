@@ -1,10 +1,8 @@
 // Kinvarlet: a household's total assets and incomes, with the spending they imply.
-#include "app/AppIcon.h"
 #include "app/Application.h"
 #include "app/Clock.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -12,9 +10,7 @@ int main(int argc, char** argv) {
     // The program takes no options: not even Qt's own are read from the command line.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kinvarlet"));
-    QApplication::setWindowIcon(AppIcon());
-    InstallJapaneseTranslations(app);
+    PrepareQtApplication(app);
 
     QtDialogs dialogs;
     SystemClock clock;

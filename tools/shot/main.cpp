@@ -2,13 +2,11 @@
 // Runs the program's own start-up on the usual per-user folder, renders the main window with each
 // panel shown in turn, writes the texts it painted to texts.tsv, shuts down and lists the files.
 // It never waits for a person: messages go to standard error and take their default answer.
-#include "app/AppIcon.h"
 #include "app/Application.h"
 #include "app/Clock.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/Pictures.h"
-#include "app/Translations.h"
 
 #include <QApplication>
 
@@ -62,9 +60,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kinvarlet"));
-    QApplication::setWindowIcon(AppIcon());
-    InstallJapaneseTranslations(app);
+    PrepareQtApplication(app);
 
     StderrDialogs dialogs;
     SystemClock clock;
