@@ -43,6 +43,19 @@ public:
         return path;
     }
 
+    // A database of many pages: 2,000 snapshots with long memos and the other incomes.
+    std::filesystem::path MakeLargeDatabase(const std::string& name) {
+        const auto path = MakeOtherDatabase(name);
+        DatabaseHandle db;
+        EXPECT_TRUE(OpenDatabase(db, U16(path)));
+        std::vector<AssetRecord> many;
+        for (int i = 0; i < 2000; ++i) {
+            many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
+        }
+        EXPECT_TRUE(SaveAssets(db, many));
+        return path;
+    }
+
     void ExpectNothingChanged(const std::string& liveBefore) {
         EXPECT_TRUE(HoldsBytes(file, liveBefore));
         EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
@@ -142,16 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmptyFile", [](RestoreTest& t) { return WithBytes(t, "empty.db", ""); }},
         RefusedCase{"TruncatedDatabase",
                     [](RestoreTest& t) {
-                        const auto whole = t.MakeOtherDatabase("whole.db");
-                        {
-                            DatabaseHandle db;
-                            EXPECT_TRUE(OpenDatabase(db, U16(whole)));
-                            std::vector<AssetRecord> many;
-                            for (int i = 0; i < 2000; ++i) {
-                                many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
-                            }
-                            EXPECT_TRUE(SaveAssets(db, many));
-                        }
+                        const auto whole = t.MakeLargeDatabase("whole.db");
                         const std::string bytes = ReadBytes(whole);
                         return WithBytes(t, "truncated.db", bytes.substr(0, bytes.size() / 2));
                     }},
@@ -172,16 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusedCase{"DamagedDatabase",
                     [](RestoreTest& t) {
-                        const auto path = t.MakeOtherDatabase("damaged.db");
-                        {
-                            DatabaseHandle db;
-                            EXPECT_TRUE(OpenDatabase(db, U16(path)));
-                            std::vector<AssetRecord> many;
-                            for (int i = 0; i < 2000; ++i) {
-                                many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
-                            }
-                            EXPECT_TRUE(SaveAssets(db, many));
-                        }
+                        const auto path = t.MakeLargeDatabase("damaged.db");
                         EXPECT_NE(DamageLastLeaf(path, "assets"), 0);
                         return path;
                     }},
