@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/AppIcon.h"
+#include "app/ControlName.h"
 #include "app/OwnerButton.h"
 #include "app/Sidebar.h"
 #include "panels/assets/AssetPanel.h"
@@ -18,10 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QString ControlName(int id) {
-    return QStringLiteral("id%1").arg(id);
-}
 
 void Place(QWidget* widget, const Rect& r) {
     widget->setGeometry(ToQRect(r));

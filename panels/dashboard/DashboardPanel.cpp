@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Clock.h"
+#include "app/ControlName.h"
 #include "app/Theme.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPainting.h"
@@ -16,14 +17,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
-
-namespace {
-
-QString ControlName(int id) {
-    return QStringLiteral("id%1").arg(id);
-}
-
-} // namespace
 
 DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("DashPanel"));

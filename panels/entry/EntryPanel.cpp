@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Clock.h"
+#include "app/ControlName.h"
 #include "app/Dialogs.h"
 #include "app/OwnerButton.h"
 #include "app/SaveReport.h"
@@ -24,7 +25,7 @@ QString Text(std::u16string_view text) {
 
 // Every control starts at (0, 0), 10 x 10, until the first layout places it.
 template <typename Control> Control* Place(Control* control, int id, const QFont& font) {
-    control->setObjectName(QStringLiteral("id%1").arg(id));
+    control->setObjectName(ControlName(id));
     control->setGeometry(0, 0, 10, 10);
     control->setFont(font);
     return control;

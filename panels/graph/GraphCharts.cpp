@@ -1,5 +1,6 @@
 #include "panels/graph/GraphCharts.h"
 
+#include "app/ControlName.h"
 #include "app/Theme.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/ChartPainting.h"
@@ -13,10 +14,6 @@ namespace {
 
 QRect InsideEdge(const QWidget& widget) {
     return widget.rect().adjusted(ChartEdgeWidth, ChartEdgeWidth, -ChartEdgeWidth, -ChartEdgeWidth);
-}
-
-QString ControlName(int id) {
-    return QStringLiteral("id%1").arg(id);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "panels/graph/GraphPanel.h"
 
 #include "app/AppContext.h"
+#include "app/ControlName.h"
 #include "app/Theme.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphLayout.h"
@@ -11,10 +12,6 @@
 #include <QPainter>
 
 namespace {
-
-QString ControlName(int id) {
-    return QStringLiteral("id%1").arg(id);
-}
 
 // One legend entry where PlaceLegendItem put it: the 10 x 10 swatch without outline, then the
 // label in its box of fixed width.

@@ -1,5 +1,6 @@
 #include "panels/graph/GraphTabButton.h"
 
+#include "app/ControlName.h"
 #include "app/Theme.h"
 #include "panels/graph/GraphTabs.h"
 
@@ -7,7 +8,7 @@
 
 GraphTabButton::GraphTabButton(int tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QAbstractButton(parent), tab_(tab), state_(state), fonts_(fonts) {
-    setObjectName(QStringLiteral("id%1").arg(GraphTabButtonId + tab));
+    setObjectName(ControlName(GraphTabButtonId + tab));
     setText(QString::fromUtf16(GraphTabCaptions[static_cast<size_t>(tab)]));
     // The button fills its whole rectangle, so the panel behind it never needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,5 +1,6 @@
 #include "support/EntryPanelDriver.h"
 
+#include "app/ControlName.h"
 #include "app/OwnerButton.h"
 #include "app/Theme.h"
 #include "store/Utf.h"
@@ -15,10 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString IdName(int id) {
-    return QStringLiteral("id%1").arg(id);
-}
 
 // A key press carrying one character, as a keyboard or an input method delivers it.
 void TypeCharacters(QWidget* widget, const QString& text) {
@@ -37,7 +34,7 @@ void TypeCharacters(QWidget* widget, const QString& text) {
 EntryPanelDriver::EntryPanelDriver(EntryPanel& panel) : panel_(panel), ids_(panel.Description().ids) {}
 
 template <typename T> T* EntryPanelDriver::Control(int id) const {
-    T* control = panel_.findChild<T*>(IdName(id), Qt::FindDirectChildrenOnly);
+    T* control = panel_.findChild<T*>(ControlName(id), Qt::FindDirectChildrenOnly);
     EXPECT_NE(control, nullptr) << "no control id" << id;
     return control;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// A child control's object name: "id" and its control id, by which the tests, the picture tool and
+// accessibility tools find it.
+inline QString ControlName(int id) {
+    return QStringLiteral("id%1").arg(id);
+}
