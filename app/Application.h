@@ -41,4 +41,3 @@ private:
 
 // The message of a start-up whose database cannot be opened.
 inline constexpr char16_t StartupFailedText[] = u"データベースを開けませんでした。";
-inline constexpr char16_t AppCaption[] = u"Kinvarlet";

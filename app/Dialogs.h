@@ -11,6 +11,14 @@ enum class MessageIcon { Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// The caption of the program's own messages.
+inline constexpr char16_t AppCaption[] = u"Kinvarlet";
+
+// The answer of a message's default button, its first: OK, or Yes.
+inline MessageAnswer DefaultAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
 // One file-type entry of a file dialog: its display text and its pattern ("*.csv").
 struct FileFilter {
     QString text;

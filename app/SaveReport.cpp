@@ -9,7 +9,7 @@ QString SaveFailureText() {
 
 bool ReportIfNotSaved(bool saved, Dialogs& dialogs, QWidget* owner) {
     if (!saved) {
-        dialogs.Message(owner, QStringLiteral("Kinvarlet"), SaveFailureText(), MessageIcon::Error,
+        dialogs.Message(owner, QString::fromUtf16(AppCaption), SaveFailureText(), MessageIcon::Error,
                         MessageButtons::Ok);
     }
     return saved;

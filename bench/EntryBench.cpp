@@ -29,7 +29,7 @@ class AnswerFirst : public Dialogs {
 public:
     MessageAnswer Message(QWidget*, const QString&, const QString&, MessageIcon,
                           MessageButtons buttons) override {
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        return DefaultAnswer(buttons);
     }
     std::optional<QString> SaveFileName(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> OpenFileName(const FileDialogRequest&) override { return std::nullopt; }

@@ -176,7 +176,7 @@ std::optional<EntryValues> EntryPanel::ReadForm() {
     v.day = date.day();
     const std::optional<int64_t> amount = ParseAmountText(amountField_->text().toStdU16String());
     if (!amount) {
-        context_.dialogs.Message(this, QStringLiteral("Kinvarlet"),
+        context_.dialogs.Message(this, QString::fromUtf16(AppCaption),
                                  QStringLiteral("金額を正しく入力してください。"), MessageIcon::Warning,
                                  MessageButtons::Ok);
         return std::nullopt;
@@ -205,7 +205,7 @@ void EntryPanel::EndLostEdit() {
     state_.EndEdit();
     ShowMode();
     context_.dialogs.Message(
-        this, QStringLiteral("Kinvarlet"),
+        this, QString::fromUtf16(AppCaption),
         QStringLiteral("編集していたデータが一覧に見つからないため、更新できませんでした。\n"
                        "入力した内容は新規入力として残っています。"),
         MessageIcon::Warning, MessageButtons::Ok);

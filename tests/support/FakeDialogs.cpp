@@ -6,10 +6,6 @@
 
 namespace {
 
-MessageAnswer DefaultAnswer(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-}
-
 bool Offers(MessageButtons buttons, MessageAnswer answer) {
     switch (buttons) {
     case MessageButtons::Ok:

@@ -36,7 +36,7 @@ public:
                           MessageButtons buttons) override {
         std::fprintf(stderr, "[%s] %s: %s\n", IconName(icon), caption.toUtf8().constData(),
                      text.toUtf8().constData());
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+        return DefaultAnswer(buttons);
     }
     std::optional<QString> SaveFileName(const FileDialogRequest& request) override {
         std::fprintf(stderr, "[file dialog] %s: cancelled\n", request.title.toUtf8().constData());
