@@ -8,7 +8,6 @@ namespace {
 const QColor PrimaryFill{85, 85, 85};
 const QColor PrimaryFillPressed{51, 51, 51};
 const QColor PrimaryText{255, 255, 255};
-const QColor SecondaryText{102, 102, 102};
 
 // Captions longer than this are cut, as a fixed caption buffer would.
 constexpr int CaptionCapacity = 63;
@@ -22,11 +21,11 @@ ButtonColors ButtonColorsFor(ButtonStyle style, bool pressed) {
         return {pressed ? PrimaryFillPressed : PrimaryFill, QColor(), PrimaryText};
     case ButtonStyle::Secondary:
     case ButtonStyle::Settings:
-        return {face, Theme::Rule, SecondaryText};
+        return {face, Theme::Rule, Theme::TextSecondary};
     case ButtonStyle::SettingsDanger:
         return {face, Theme::Fall, Theme::Fall};
     }
-    return {face, Theme::Rule, SecondaryText};
+    return {face, Theme::Rule, Theme::TextSecondary};
 }
 
 OwnerButton::OwnerButton(const QString& text, ButtonStyle style, const Fonts& fonts, QWidget* parent)
@@ -34,15 +33,6 @@ OwnerButton::OwnerButton(const QString& text, ButtonStyle style, const Fonts& fo
     setText(text);
     // Not opaque: the rounded corners show whatever the parent painted there (usually a card).
     setFont(CaptionFont());
-}
-
-void OwnerButton::SetStyle(ButtonStyle style) {
-    if (style == style_) {
-        return;
-    }
-    style_ = style;
-    setFont(CaptionFont());
-    update();
 }
 
 const QFont& OwnerButton::CaptionFont() const {

@@ -29,7 +29,6 @@ public:
     // fonts must outlive the button (the application's fonts, in AppContext, do).
     OwnerButton(const QString& text, ButtonStyle style, const Fonts& fonts, QWidget* parent);
 
-    void SetStyle(ButtonStyle style);
     ButtonStyle Style() const { return style_; }
     // The font the caption is painted with: FontSmall for the settings styles, else FontNormal.
     const QFont& CaptionFont() const;

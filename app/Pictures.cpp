@@ -77,9 +77,7 @@ PicturesResult WritePictures(MainWindow& window, const QString& outDir) {
         }
         result.files.append(path);
 
-        TextRecorder recorder(window.size());
-        window.render(&recorder);
-        for (const RecordedText& text : recorder.Texts()) {
+        for (const RecordedText& text : RecordTexts(window)) {
             texts += TextsTsvLine(shot.fileName, text).toUtf8();
             texts += '\n';
         }

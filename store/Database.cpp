@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -170,7 +171,7 @@ bool EnsureSchema(DatabaseHandle& db) {
     if (version >= SchemaVersion) {
         return true; // a newer stamp is accepted as it is
     }
-    return ExecSql(db, "PRAGMA user_version=2;");
+    return ExecSql(db, ("PRAGMA user_version=" + std::to_string(SchemaVersion) + ";").c_str());
 }
 
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {

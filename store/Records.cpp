@@ -1,12 +1,6 @@
 #include "store/Records.h"
 
-namespace {
-
-bool IsHighSurrogate(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-
-} // namespace
+#include "store/Utf.h"
 
 void Memo::Assign(std::u16string_view text) {
     units_.fill(0);

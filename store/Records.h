@@ -21,7 +21,6 @@ public:
 
     std::u16string_view View() const;
     std::u16string Str() const { return std::u16string(View()); }
-    bool Empty() const { return units_[0] == 0; }
 
     friend bool operator==(const Memo& a, const Memo& b) { return a.View() == b.View(); }
 

@@ -26,6 +26,14 @@ struct Utf8Step {
 // end in the middle of an otherwise valid sequence.
 Utf8Step DecodeUtf8(std::string_view bytes);
 
+inline bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+inline bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
 // Appends one code point as one or two UTF-16 units.
 void AppendUtf16(std::u16string& out, char32_t codePoint);
 

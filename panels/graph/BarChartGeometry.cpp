@@ -2,6 +2,7 @@
 
 #include "analytics/AxisLabels.h"
 #include "analytics/MonthSummary.h"
+#include "panels/graph/GraphTabs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,9 +37,9 @@ QColor BarColor(int kind, int64_t value) {
 
 int BarKindFromControlId(int controlId) {
     switch (controlId) {
-    case 1090:
+    case GraphChartId + IncomeTrend:
         return BarKindIncome;
-    case 1091:
+    case GraphChartId + SpendingTrend:
         return BarKindSpending;
     default:
         return BarKindChange;

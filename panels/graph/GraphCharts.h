@@ -37,7 +37,6 @@ public:
     GChartBar(int controlId, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
               QWidget* parent);
 
-    int ControlId() const { return controlId_; }
     int Kind() const;
     QRect ClientRect() const;
 

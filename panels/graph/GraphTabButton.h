@@ -14,7 +14,6 @@ public:
     // state and fonts must outlive the button (the panel's and the application's do).
     GraphTabButton(int tab, const GraphState& state, const Fonts& fonts, QWidget* parent);
 
-    int Tab() const { return tab_; }
     bool IsActive() const;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/MonthSummary.h"
 #include "app/Rect.h"
 #include "panels/graph/ChartCommon.h"
 #include "store/Records.h"
@@ -99,4 +100,4 @@ LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int p
 
 // The month boundaries walked at most: a history longer than that (only absurd years give one)
 // keeps its most recent boundaries rather than freezing the window.
-constexpr int64_t MaxMonthBoundaries = 120000;
+constexpr int64_t MaxMonthBoundaries = MaxSeriesMonths;
