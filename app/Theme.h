@@ -37,6 +37,12 @@ inline const QColor Rise{42, 122, 42};
 inline const QColor Fall{170, 0, 0}; // also destructive actions
 inline const QColor ButtonFace{240, 240, 240};
 inline const QColor ButtonFacePressed{224, 224, 224};
+// The classic sunken edge of the chart and list windows: two dark lines above and on the left,
+// two light ones below and on the right.
+inline const QColor EdgeOuterDark{160, 160, 160};
+inline const QColor EdgeInnerDark{105, 105, 105};
+inline const QColor EdgeOuterLight{255, 255, 255};
+inline const QColor EdgeInnerLight{227, 227, 227};
 } // namespace Theme
 
 // Rect has exclusive right and bottom edges; QRect's right() and bottom() are inclusive.

@@ -24,10 +24,10 @@ void SetSunkenClientEdge(QFrame& frame) {
     // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and
     // Midlight.
     QPalette palette = frame.palette();
-    palette.setColor(QPalette::Dark, QColor(160, 160, 160));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Shadow, QColor(105, 105, 105));
-    palette.setColor(QPalette::Midlight, QColor(227, 227, 227));
+    palette.setColor(QPalette::Dark, Theme::EdgeOuterDark);
+    palette.setColor(QPalette::Light, Theme::EdgeOuterLight);
+    palette.setColor(QPalette::Shadow, Theme::EdgeInnerDark);
+    palette.setColor(QPalette::Midlight, Theme::EdgeInnerLight);
     frame.setPalette(palette);
     frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }

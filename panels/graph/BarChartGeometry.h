@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Rect.h"
+#include "app/Theme.h"
 #include "panels/graph/ChartCommon.h"
 #include "store/Ledger.h"
 
@@ -19,13 +20,12 @@ enum BarKind : int {
 // Charts 1089, 1090 and 1091 show kinds 1, 2 and 3; any other id shows kind 1.
 int BarKindFromControlId(int controlId);
 
-// Colours of the monthly bar charts; the bar colours are also the legend's swatches.
+// Colours of the monthly bar charts; the bar colours are also the legend's swatches. The ground,
+// the grid and the labels are the theme's chart colours.
 namespace BarColors {
-inline const QColor Background{249, 249, 249};
-inline const QColor Grid{238, 238, 238};
-inline const QColor ZeroLine{136, 136, 136};
-inline const QColor Axis{204, 204, 204};
-inline const QColor Label{136, 136, 136}; // value and month labels, the message of missing data
+inline const QColor& ZeroLine = Theme::TextMuted;
+inline const QColor& Axis = Theme::CardBorder;
+inline const QColor& Label = Theme::TextMuted; // value and month labels, the message of missing data
 inline const QColor Increase{106, 170, 106};
 inline const QColor Decrease{192, 96, 96};
 inline const QColor Income{74, 122, 181};

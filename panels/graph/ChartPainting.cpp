@@ -35,22 +35,21 @@ private:
 
 // The client area in the chart's background. A chart with nothing to plot shows only its message,
 // in the middle: false then, true when the plot is to be drawn over the background.
-bool PaintChartGround(QPainter& painter, int width, int height, bool empty, const QColor& background,
-                      const char16_t* message, const QColor& messageColor, const Fonts& fonts) {
+bool PaintChartGround(QPainter& painter, int width, int height, bool empty, const char16_t* message,
+                      const Fonts& fonts) {
     const Rect client{0, 0, width, height};
-    painter.fillRect(ToQRect(client), background);
+    painter.fillRect(ToQRect(client), Theme::ChartBackground);
     if (empty) {
-        DrawTextLine(painter, client, Text(message), fonts.FontNormal, messageColor, Qt::AlignCenter);
+        DrawTextLine(painter, client, Text(message), fonts.FontNormal, Theme::TextMuted, Qt::AlignCenter);
     }
     return !empty;
 }
 
 // A dotted grid line across the plot with its value right-aligned and centred on it.
-void DrawGridLine(QPainter& painter, int left, int right, int y, const ChartText& label,
-                  const QColor& lineColor, const QColor& labelColor, const Fonts& fonts) {
-    painter.setPen(LinePen(lineColor, Qt::DotLine));
+void DrawGridLine(QPainter& painter, int left, int right, int y, const ChartText& label, const Fonts& fonts) {
+    painter.setPen(LinePen(Theme::ChartGrid, Qt::DotLine));
     painter.drawLine(QPoint(left, y), QPoint(right, y));
-    DrawTextLine(painter, label.rect, Text(label.text), fonts.FontSmall, labelColor,
+    DrawTextLine(painter, label.rect, Text(label.text), fonts.FontSmall, Theme::TextMuted,
                  Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -58,24 +57,23 @@ void DrawGridLine(QPainter& painter, int left, int right, int y, const ChartText
 
 void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& fonts) {
     const ChartPaintScope scope(painter);
-    if (!PaintChartGround(painter, g.width, g.height, g.empty, LineColors::Background, LineChartEmptyText,
-                          LineColors::Label, fonts)) {
+    if (!PaintChartGround(painter, g.width, g.height, g.empty, LineChartEmptyText, fonts)) {
         return;
     }
     const int right = g.plotLeft + g.plotWidth;
     const int bottom = g.plotTop + g.plotHeight;
 
     for (const GridLine& line : g.grid) {
-        DrawGridLine(painter, g.plotLeft, right, line.y, line.label, LineColors::Grid, LineColors::Label,
-                     fonts);
+        DrawGridLine(painter, g.plotLeft, right, line.y, line.label, fonts);
     }
 
     painter.setPen(LinePen(LineColors::Axis, Qt::SolidLine));
     painter.drawLine(QPoint(g.plotLeft, g.plotTop), QPoint(g.plotLeft, bottom));
     painter.drawLine(QPoint(g.plotLeft, bottom), QPoint(right, bottom));
 
+    const QPen boundaryPen = LinePen(LineColors::MonthBoundary, Qt::DotLine);
     for (const MonthBoundary& boundary : g.boundaries) {
-        painter.setPen(LinePen(LineColors::MonthBoundary, Qt::DotLine));
+        painter.setPen(boundaryPen);
         painter.drawLine(QPoint(boundary.x, g.plotTop), QPoint(boundary.x, bottom));
         if (boundary.labelled) {
             DrawTextLine(painter, boundary.label.rect, Text(boundary.label.text), fonts.FontSmall,
@@ -96,14 +94,12 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
 
 void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fonts) {
     const ChartPaintScope scope(painter);
-    if (!PaintChartGround(painter, g.width, g.height, g.empty, BarColors::Background, BarChartEmptyText,
-                          BarColors::Label, fonts)) {
+    if (!PaintChartGround(painter, g.width, g.height, g.empty, BarChartEmptyText, fonts)) {
         return;
     }
 
     for (size_t i = 0; i < g.gridY.size(); ++i) {
-        DrawGridLine(painter, g.plotLeft, g.plotRight, g.gridY[i], g.gridLabels[i], BarColors::Grid,
-                     BarColors::Label, fonts);
+        DrawGridLine(painter, g.plotLeft, g.plotRight, g.gridY[i], g.gridLabels[i], fonts);
     }
 
     painter.setPen(LinePen(BarColors::ZeroLine, Qt::SolidLine));
@@ -126,26 +122,20 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fo
 }
 
 void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
-    // The classic sunken client edge: shadow and dark shadow above and left, highlight and light
-    // below and right.
-    static const QColor Shadow{160, 160, 160};
-    static const QColor DarkShadow{105, 105, 105};
-    static const QColor Highlight{255, 255, 255};
-    static const QColor Light{227, 227, 227};
     const int l = rect.left();
     const int t = rect.top();
     const int w = rect.width();
     const int h = rect.height();
     if (w < 4 || h < 4) {
-        painter.fillRect(rect, Shadow);
+        painter.fillRect(rect, Theme::EdgeOuterDark);
         return;
     }
-    painter.fillRect(QRect(l, t, w - 1, 1), Shadow);
-    painter.fillRect(QRect(l, t, 1, h - 1), Shadow);
-    painter.fillRect(QRect(l, t + h - 1, w, 1), Highlight);
-    painter.fillRect(QRect(l + w - 1, t, 1, h), Highlight);
-    painter.fillRect(QRect(l + 1, t + 1, w - 3, 1), DarkShadow);
-    painter.fillRect(QRect(l + 1, t + 1, 1, h - 3), DarkShadow);
-    painter.fillRect(QRect(l + 1, t + h - 2, w - 2, 1), Light);
-    painter.fillRect(QRect(l + w - 2, t + 1, 1, h - 2), Light);
+    painter.fillRect(QRect(l, t, w - 1, 1), Theme::EdgeOuterDark);
+    painter.fillRect(QRect(l, t, 1, h - 1), Theme::EdgeOuterDark);
+    painter.fillRect(QRect(l, t + h - 1, w, 1), Theme::EdgeOuterLight);
+    painter.fillRect(QRect(l + w - 1, t, 1, h), Theme::EdgeOuterLight);
+    painter.fillRect(QRect(l + 1, t + 1, w - 3, 1), Theme::EdgeInnerDark);
+    painter.fillRect(QRect(l + 1, t + 1, 1, h - 3), Theme::EdgeInnerDark);
+    painter.fillRect(QRect(l + 1, t + h - 2, w - 2, 1), Theme::EdgeInnerLight);
+    painter.fillRect(QRect(l + w - 2, t + 1, 1, h - 2), Theme::EdgeInnerLight);
 }

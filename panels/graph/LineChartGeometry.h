@@ -2,6 +2,7 @@
 
 #include "analytics/MonthSummary.h"
 #include "app/Rect.h"
+#include "app/Theme.h"
 #include "panels/graph/ChartCommon.h"
 #include "store/Records.h"
 
@@ -11,14 +12,13 @@
 #include <cstdint>
 #include <vector>
 
-// Colours of the total-asset line chart; its line and dots are the shared ones (ChartDrawing.h).
+// Colours of the total-asset line chart; its line and dots are the shared ones (ChartDrawing.h), its
+// ground, grid and value labels the theme's chart colours.
 namespace LineColors {
-inline const QColor Background{249, 249, 249};
-inline const QColor Grid{238, 238, 238};
-inline const QColor Axis{204, 204, 204};
+inline const QColor& Axis = Theme::CardBorder;
 inline const QColor MonthBoundary{210, 210, 210};
-inline const QColor MonthLabel{187, 187, 187};
-inline const QColor Label{136, 136, 136}; // value and date labels, the empty message
+inline const QColor& MonthLabel = Theme::Rule;
+inline const QColor& Label = Theme::TextMuted; // date labels
 } // namespace LineColors
 
 // The chart's message when the period holds no snapshot.
