@@ -1,17 +1,13 @@
 #include "analytics/AmountText.h"
 
+#include "analytics/AsciiText.h"
 #include "analytics/Wrapping.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 using namespace AmountSymbol;
-
-std::u16string Ascii(std::string_view text) {
-    return std::u16string(text.begin(), text.end());
-}
 
 std::u16string YenOfMagnitude(uint64_t magnitude, bool withSign) {
     const std::string digits = std::to_string(magnitude);
@@ -45,9 +41,7 @@ Difference Subtract(int64_t newer, int64_t older) {
 }
 
 std::u16string PercentText(char16_t sign, double percent) {
-    char buffer[400]; // "%.1f" of any double fits
-    std::snprintf(buffer, sizeof buffer, "%.1f", std::fabs(percent));
-    return std::u16string{sign, u' '} + Ascii(buffer) + u'%';
+    return std::u16string{sign, u' '} + FormatAscii("%.1f", std::fabs(percent)) + u'%';
 }
 
 } // namespace

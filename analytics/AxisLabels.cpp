@@ -1,5 +1,7 @@
 #include "analytics/AxisLabels.h"
 
+#include "analytics/AsciiText.h"
+
 #include <string>
 
 namespace {
@@ -9,8 +11,7 @@ constexpr char16_t Oku = u'\u5104';
 
 // "%lld" of n: ASCII digits, with "-" when negative.
 std::u16string Decimal(int64_t n) {
-    const std::string text = std::to_string(n);
-    return std::u16string(text.begin(), text.end());
+    return AsciiToUtf16(std::to_string(n));
 }
 
 } // namespace

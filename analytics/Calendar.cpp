@@ -1,5 +1,6 @@
 #include "analytics/Calendar.h"
 
+#include "analytics/AsciiText.h"
 #include "analytics/Wrapping.h"
 
 bool IsLeapYear(int32_t year) {
@@ -24,4 +25,8 @@ int64_t JulianDay(int32_t year, int32_t month, int32_t day) {
     const int32_t monthTerm = Sub32(Mul32(153, Add32(month, Mul32(12, a))), 457) / 5;
     return static_cast<int64_t>(day) + monthTerm + 365 * static_cast<int64_t>(y) + y / 4 - y / 100 + y / 400 -
            32045;
+}
+
+std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
+    return FormatAscii("%04d/%02d/%02d", static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
 }

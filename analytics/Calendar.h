@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Gregorian leap years: divisible by 4 and not by 100, or divisible by 400.
 bool IsLeapYear(int32_t year);
@@ -13,3 +14,6 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 // and quotients are 32-bit and wrap on absurd inputs (never undefined); 365 * y and the final sum
 // are 64-bit.
 int64_t JulianDay(int32_t year, int32_t month, int32_t day);
+
+// A date as the program writes it: "%04d/%02d/%02d", as in 2026/04/03.
+std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);

@@ -1,5 +1,6 @@
 #include "panels/assets/CsvExport.h"
 
+#include "analytics/AsciiText.h"
 #include "app/Dialogs.h"
 #include "panels/entry/EntryTexts.h"
 #include "panels/incomes/IncomeCategory.h"
@@ -8,10 +9,6 @@
 #include <QString>
 
 namespace {
-
-std::u16string Ascii(std::string_view text) {
-    return std::u16string(text.begin(), text.end());
-}
 
 // The memo as the last field: bare, or in one pair of double quotes when it holds a comma.
 std::u16string MemoField(const Memo& memo) {
@@ -23,7 +20,7 @@ std::u16string MemoField(const Memo& memo) {
 }
 
 std::u16string DateAndAmount(int32_t year, int32_t month, int32_t day, int64_t amount) {
-    return FormatSlashDate(year, month, day) + u',' + Ascii(std::to_string(amount)) + u',';
+    return FormatSlashDate(year, month, day) + u',' + AsciiToUtf16(std::to_string(amount)) + u',';
 }
 
 struct CsvExportJob {

@@ -1,11 +1,11 @@
 #include "panels/dashboard/MiniChartGeometry.h"
 
+#include "analytics/AsciiText.h"
 #include "analytics/AxisLabels.h"
 #include "analytics/Calendar.h"
 #include "app/ChartDrawing.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -18,14 +18,12 @@ constexpr int PlotTop = 10;
 constexpr size_t DateLabelMaxUnits = 15;
 
 std::u16string DateLabel(int32_t month, int32_t day) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d/%d", month, day);
-    const std::string_view view(buffer);
+    std::u16string label = FormatAscii("%d/%d", month, day);
     // Only absurd dates are this long; their label is left out rather than cut.
-    if (view.size() > DateLabelMaxUnits) {
+    if (label.size() > DateLabelMaxUnits) {
         return {};
     }
-    return std::u16string(view.begin(), view.end());
+    return label;
 }
 
 std::optional<std::u16string> ValueLabel(ChartValue v) {

@@ -1,15 +1,12 @@
 #include "panels/dashboard/SpendingCard.h"
 
-#include <cstdio>
+#include "analytics/AsciiText.h"
 
 namespace {
 
 // "%02d" of n.
 std::u16string TwoDigits(int32_t n) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", n);
-    const std::string_view view(buffer);
-    return std::u16string(view.begin(), view.end());
+    return FormatAscii("%02d", n);
 }
 
 const std::u16string NoValue(1, AmountSymbol::NoValue);

@@ -1,23 +1,11 @@
 #include "panels/dashboard/SummaryCards.h"
 
+#include "analytics/AsciiText.h"
 #include "analytics/Calendar.h"
 #include "analytics/Wrapping.h"
 
-#include <cstdio>
 
 namespace {
-
-std::u16string Ascii(const char* text) {
-    const std::string_view view(text);
-    return std::u16string(view.begin(), view.end());
-}
-
-// printf into a buffer big enough for any of the numbers given, as ASCII.
-template <typename... Args> std::u16string Printf(const char* format, Args... args) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return Ascii(buffer);
-}
 
 const std::u16string NoValue(1, AmountSymbol::NoValue);
 
@@ -39,7 +27,7 @@ void RefreshSummaryCards(SummaryCards& cards, const Ledger& ledger, int32_t toda
     } else {
         const AssetRecord& newest = assets[0];
         total.value = FormatYen(newest.amount);
-        total.sub = u"最終入力：" + Printf("%04d/%02d/%02d", newest.year, newest.month, newest.day);
+        total.sub = u"最終入力：" + FormatSlashDate(newest.year, newest.month, newest.day);
         total.valueColor = AmountColor::TextPrimary;
         total.subColor = AmountColor::TextSecondary;
         if (assets.size() == 1) {
@@ -78,7 +66,7 @@ void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& inc
     CardText& card = cards[2];
     card.title = u"今月の収入";
     card.value = FormatYen(sum);
-    card.sub = Printf("%04d/%02d", todayYear, todayMonth) + u" 累計・" + Printf("%d", count) + u"件";
+    card.sub = FormatAscii("%04d/%02d", todayYear, todayMonth) + u" 累計・" + FormatAscii("%d", count) + u"件";
     card.valueColor = AmountColor::TextPrimary;
     card.subColor = AmountColor::TextSecondary;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "analytics/Calendar.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// A date as the entry panels write it: "%04d/%02d/%02d", as in 2026/04/03.
-std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);
 
 // One column of a history list: its heading, width in pixels and whether it is centred
 // (else left-aligned, heading and cells alike).

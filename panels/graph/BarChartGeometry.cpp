@@ -5,22 +5,11 @@
 #include "panels/graph/GraphTabs.h"
 
 #include <algorithm>
-#include <cstdio>
 
 using ChartMath::CeilDiv;
 using ChartMath::Saturate64;
 
 namespace {
-
-std::u16string MonthText(int month) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", month);
-    std::u16string out;
-    for (const char* c = buffer; *c != '\0'; ++c) {
-        out.push_back(static_cast<char16_t>(*c));
-    }
-    return out + u"月";
-}
 
 QColor BarColor(int kind, int64_t value) {
     switch (kind) {
@@ -170,7 +159,7 @@ BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, int kind,
         }
         if (n <= 36) {
             g.monthLabels.push_back(
-                ChartText{Rect{cx - 20, g.plotHeight + 18, cx + 20, height}, MonthText(e.month)});
+                ChartText{Rect{cx - 20, g.plotHeight + 18, cx + 20, height}, MonthLabelText(e.month)});
         }
     }
     return g;

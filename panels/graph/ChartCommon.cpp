@@ -1,7 +1,13 @@
 #include "panels/graph/ChartCommon.h"
 
+#include "analytics/AsciiText.h"
+
 #include <climits>
 #include <cmath>
+
+std::u16string MonthLabelText(int month) {
+    return FormatAscii("%d", month) + u"月";
+}
 
 namespace ChartMath {
 

@@ -22,6 +22,9 @@ struct ValueAxis {
     friend bool operator==(const ValueAxis&, const ValueAxis&) = default;
 };
 
+// A month as both charts label it: "4月".
+std::u16string MonthLabelText(int month);
+
 namespace ChartMath {
 
 // Truncation toward zero of a pixel position, held inside the int range so that absurd data

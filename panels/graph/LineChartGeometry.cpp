@@ -1,10 +1,10 @@
 #include "panels/graph/LineChartGeometry.h"
 
+#include "analytics/AsciiText.h"
 #include "analytics/AxisLabels.h"
 #include "analytics/Calendar.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 using ChartMath::CeilDiv;
@@ -13,28 +13,15 @@ using ChartMath::Saturate64;
 
 namespace {
 
-std::u16string Ascii16(const char* text) {
-    std::u16string out;
-    for (const char* c = text; *c != '\0'; ++c) {
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
-    return out;
-}
-
 std::u16string MonthBoundaryText(int year, int month, int interval) {
-    char buffer[32];
     if (interval == 12 || month == 1) {
-        std::snprintf(buffer, sizeof buffer, "%02d/%02d", year % 100, month);
-        return Ascii16(buffer);
+        return FormatAscii("%02d/%02d", year % 100, month);
     }
-    std::snprintf(buffer, sizeof buffer, "%d", month);
-    return Ascii16(buffer) + u"月";
+    return MonthLabelText(month);
 }
 
 std::u16string DateLabelText(int month, int day) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%d/%02d", month, day);
-    return Ascii16(buffer);
+    return FormatAscii("%d/%02d", month, day);
 }
 
 int64_t DayOf(const AssetRecord& r) {
