@@ -50,13 +50,7 @@ bool CopyInto(sqlite3* source, const std::filesystem::path& path) {
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     bool ok = openRc == SQLITE_OK;
     if (ok) {
-        sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
-        ok = backup != nullptr;
-        if (ok) {
-            const int stepRc = sqlite3_backup_step(backup, -1);
-            ok = stepRc == SQLITE_DONE;
-            ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
-        }
+        ok = CopyAllPages(source, target);
     }
     // A close that fails would leave the file's last state uncertain.
     ok = sqlite3_close(target) == SQLITE_OK && ok;

@@ -257,3 +257,13 @@ bool ChangeSavePath(DataStore& store, const std::u16string& newPath) {
     OpenDatabase(store.db, old);
     return false;
 }
+
+bool CopyAllPages(sqlite3* source, sqlite3* destination) {
+    sqlite3_backup* backup = sqlite3_backup_init(destination, "main", source, "main");
+    if (!backup) {
+        return false;
+    }
+    const int stepRc = sqlite3_backup_step(backup, -1);
+    const int finishRc = sqlite3_backup_finish(backup);
+    return stepRc == SQLITE_DONE && finishRc == SQLITE_OK;
+}

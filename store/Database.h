@@ -39,6 +39,11 @@ bool ExecSql(DatabaseHandle& db, const char* sql);
 // more. Existing tables are never altered.
 bool EnsureSchema(DatabaseHandle& db);
 
+// Replaces every page of the destination's main database by the source's with SQLite's online
+// backup. It runs in one write transaction on the destination, which the journal makes all or
+// nothing. True when the copy is complete.
+bool CopyAllPages(sqlite3* source, sqlite3* destination);
+
 // Opens or creates the file (creating only its last folder level), prepares the schema and makes
 // it the current connection. On failure the previous connection stays current and untouched.
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);

@@ -3,6 +3,7 @@
 #include "store/DataStore.h"
 #include "store/FileIdentity.h"
 #include "store/LegacyCsv.h"
+#include "store/StoragePaths.h"
 #include "store/Statement.h"
 
 #include <sqlite3.h>
@@ -12,21 +13,6 @@
 #include <vector>
 
 namespace {
-
-bool EndsWithCsv(const std::u16string& path) {
-    constexpr std::u16string_view Suffix = u".csv";
-    const std::u16string_view tail = std::u16string_view(path).substr(path.size() - Suffix.size());
-    for (size_t i = 0; i < Suffix.size(); ++i) {
-        char16_t c = tail[i];
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-        if (c != Suffix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool HasTable(DatabaseHandle& db, const char* name) {
     // Table names are case-insensitive in SQL, so the check is too.
@@ -71,22 +57,10 @@ bool IsUsableDatabase(DatabaseHandle& source) {
     return !HasTable(source, "incomes") || LoadIncomes(source, incomes);
 }
 
-// Replaces every page of the destination's main database by the source's. The backup runs in one
-// write transaction on the destination, which SQLite's journal makes all or nothing.
-bool CopyAllPages(DatabaseHandle& source, DatabaseHandle& destination) {
-    sqlite3_backup* backup = sqlite3_backup_init(destination.get(), "main", source.get(), "main");
-    if (!backup) {
-        return false;
-    }
-    const int stepRc = sqlite3_backup_step(backup, -1);
-    const int finishRc = sqlite3_backup_finish(backup);
-    return stepRc == SQLITE_DONE && finishRc == SQLITE_OK;
-}
-
 } // namespace
 
 bool IsLegacyCsvPath(const std::u16string& path) {
-    return path.size() >= 5 && EndsWithCsv(path);
+    return path.size() >= 5 && EndsWithCsvIgnoringCase(path);
 }
 
 bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
@@ -97,7 +71,7 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
     if (!OpenReadOnly(source, chosen) || !IsUsableDatabase(chosen)) {
         return false;
     }
-    if (!CopyAllPages(chosen, store.db)) {
+    if (!CopyAllPages(chosen.get(), store.db.get())) {
         // A write that failed part-way (a full disk, say) leaves the old pages in the journal;
         // SQLite puts them back on the next read, which is done here at once so the file is
         // whole again before anyone looks at it.

@@ -62,12 +62,14 @@ bool PathExists(const std::u16string& path) {
     return std::filesystem::exists(ToFsPath(path), ec);
 }
 
-bool EndsWithCsvIgnoringCase(const std::u16string& value) {
+} // namespace
+
+bool EndsWithCsvIgnoringCase(std::u16string_view path) {
     constexpr std::u16string_view Csv = u".csv";
-    if (value.size() < Csv.size()) {
+    if (path.size() < Csv.size()) {
         return false;
     }
-    const std::u16string_view tail = std::u16string_view(value).substr(value.size() - Csv.size());
+    const std::u16string_view tail = path.substr(path.size() - Csv.size());
     for (size_t i = 0; i < Csv.size(); ++i) {
         char16_t c = tail[i];
         if (c >= u'A' && c <= u'Z') {
@@ -79,8 +81,6 @@ bool EndsWithCsvIgnoringCase(const std::u16string& value) {
     }
     return true;
 }
-
-} // namespace
 
 std::u16string GetAppDataFolder() {
     std::u16string base = Environment("APPDATA");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Where the data live. Filled at start-up by ResolveStoragePaths; DatabasePath changes later only
 // through ChangeSavePath.
@@ -19,6 +20,9 @@ std::u16string ConfigFilePath();
 
 // The part of the path up to and including its last '\' or '/'; empty when there is none.
 std::u16string DirectoryOf(const std::u16string& path);
+
+// Whether the path ends in ".csv", in any case.
+bool EndsWithCsvIgnoringCase(std::u16string_view path);
 
 // Start-up: reads config.ini and decides DatabasePath, LegacyCsvPath and ConfigNeedsWrite.
 void ResolveStoragePaths(StoragePaths& paths);
