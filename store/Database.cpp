@@ -24,10 +24,6 @@ constexpr const char* IncomesSchemaSql =
 
 constexpr int SchemaVersion = 2;
 
-int32_t ClampCategory(int32_t category) {
-    return (category < 0 || category > 2) ? 2 : category;
-}
-
 // A memo column as UTF-16. False only when SQLite could not produce the text (out of memory);
 // a NULL value reads as empty.
 bool ReadMemo(sqlite3_stmt* stmt, int column, Memo& memo) {
@@ -214,7 +210,7 @@ bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
                     [](sqlite3_stmt* stmt, IncomeRecord& r) {
                         UnpackYmd(sqlite3_column_int(stmt, 0), r.year, r.month, r.day);
                         r.amount = sqlite3_column_int64(stmt, 1);
-                        r.category = ClampCategory(sqlite3_column_int(stmt, 2));
+                        r.category = ShownCategory(sqlite3_column_int(stmt, 2));
                         return ReadMemo(stmt, 3, r.memo);
                     });
 }

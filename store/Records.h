@@ -39,6 +39,16 @@ struct AssetRecord {
     friend bool operator==(const AssetRecord&, const AssetRecord&) = default;
 };
 
+// The income categories: 0 給与, 1 副収入, 2 その他. A stored value outside 0-2 is read, shown and
+// exported as the last one.
+inline constexpr int32_t IncomeCategoryCount = 3;
+inline constexpr int32_t OtherCategory = 2;
+
+// The category a stored value stands for: itself when it is 0, 1 or 2, else OtherCategory.
+inline constexpr int32_t ShownCategory(int32_t category) {
+    return category >= 0 && category < IncomeCategoryCount ? category : OtherCategory;
+}
+
 // One income received on one day. category: 0 給与, 1 副収入, 2 その他.
 struct IncomeRecord {
     int32_t year = 0;
