@@ -1,5 +1,7 @@
 #include "BenchData.h"
 
+#include "store/Utf.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -57,4 +59,8 @@ BenchTempDir::~BenchTempDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+}
+
+std::u16string BenchTempDir::File(const char* name) const {
+    return Utf8ToUtf16((path_ / name).string());
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 Ledger MakeBenchLedger(size_t snapshots, size_t incomes);
 
@@ -24,6 +25,8 @@ public:
     BenchTempDir(const BenchTempDir&) = delete;
     BenchTempDir& operator=(const BenchTempDir&) = delete;
     const std::filesystem::path& Path() const { return path_; }
+    // The UTF-16 path of a file in the folder, as the store takes paths.
+    std::u16string File(const char* name) const;
 
 private:
     std::filesystem::path path_;

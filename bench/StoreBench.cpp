@@ -5,23 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
-
-// A database file in a temporary folder.
-class BenchFile {
-public:
-    std::u16string Path() const {
-        const std::string s = (dir_.Path() / "bench.db").string();
-        return std::u16string(s.begin(), s.end()); // mkdtemp names are ASCII
-    }
-
-private:
-    BenchTempDir dir_;
-};
 
 std::vector<AssetRecord> MakeAssets(int64_t count) {
     std::vector<AssetRecord> list;
@@ -38,9 +25,9 @@ std::vector<AssetRecord> MakeAssets(int64_t count) {
 }
 
 void BM_SaveAssets(benchmark::State& state) {
-    BenchFile file;
+    const BenchTempDir dir;
     DatabaseHandle db;
-    if (!OpenDatabase(db, file.Path())) {
+    if (!OpenDatabase(db, dir.File("bench.db"))) {
         state.SkipWithError("open failed");
         return;
     }
@@ -56,9 +43,9 @@ void BM_SaveAssets(benchmark::State& state) {
 BENCHMARK(BM_SaveAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAssets(benchmark::State& state) {
-    BenchFile file;
+    const BenchTempDir dir;
     DatabaseHandle db;
-    if (!OpenDatabase(db, file.Path()) || !SaveAssets(db, MakeAssets(state.range(0)))) {
+    if (!OpenDatabase(db, dir.File("bench.db")) || !SaveAssets(db, MakeAssets(state.range(0)))) {
         state.SkipWithError("setup failed");
         return;
     }
