@@ -81,7 +81,7 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
         }
     }
 
-    DrawChartLine(painter, LinePath(g.points));
+    DrawChartLine(painter, g.path);
 
     for (size_t i = 0; i < g.points.size(); ++i) {
         DrawSnapshotDot(painter, g.points[i]);

@@ -91,27 +91,39 @@ bool AssetDateLess(const AssetRecord& a, const AssetRecord& b) {
     return DayOf(a) < DayOf(b);
 }
 
-std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, int period) {
+namespace {
+
+// A snapshot of the period with its day number, worked out once for the sort and the chart.
+struct DatedSnapshot {
+    int64_t day = 0;
+    const AssetRecord* record = nullptr;
+};
+
+std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& assets, int period) {
     if (assets.empty()) {
         return {};
     }
     const int window = PeriodWindowDays(period);
     const int64_t cutoff = DayOf(assets.front()) - window;
-    // The day number of each record is worked out once, not in every comparison of the sort.
-    std::vector<std::pair<int64_t, size_t>> keys;
-    keys.reserve(assets.size());
-    for (size_t i = 0; i < assets.size(); ++i) {
-        const int64_t day = DayOf(assets[i]);
+    std::vector<DatedSnapshot> snapshots;
+    snapshots.reserve(assets.size());
+    for (const AssetRecord& r : assets) {
+        const int64_t day = DayOf(r);
         if (window == 0 || day >= cutoff) {
-            keys.emplace_back(day, i);
+            snapshots.push_back({day, &r});
         }
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(snapshots.begin(), snapshots.end(),
+                     [](const DatedSnapshot& a, const DatedSnapshot& b) { return a.day < b.day; });
+    return snapshots;
+}
+
+} // namespace
+
+std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, int period) {
     std::vector<AssetRecord> result;
-    result.reserve(keys.size());
-    for (const auto& key : keys) {
-        result.push_back(assets[key.second]);
+    for (const DatedSnapshot& s : PeriodSnapshots(assets, period)) {
+        result.push_back(*s.record);
     }
     return result;
 }
@@ -187,22 +199,22 @@ LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int p
     g.plotWidth = width - 68;
     g.plotHeight = height - 44;
 
-    const std::vector<AssetRecord> records = FilterAssetsByPeriod(assets, period);
-    if (records.empty()) {
+    const std::vector<DatedSnapshot> snapshots = PeriodSnapshots(assets, period);
+    if (snapshots.empty()) {
         return g;
     }
     g.empty = false;
-    const size_t n = records.size();
+    const size_t n = snapshots.size();
 
-    const auto [minIt, maxIt] =
-        std::minmax_element(records.begin(), records.end(),
-                            [](const AssetRecord& a, const AssetRecord& b) { return a.amount < b.amount; });
-    g.axis = LineChartAxis(minIt->amount, maxIt->amount);
+    const auto [minIt, maxIt] = std::minmax_element(
+        snapshots.begin(), snapshots.end(),
+        [](const DatedSnapshot& a, const DatedSnapshot& b) { return a.record->amount < b.record->amount; });
+    g.axis = LineChartAxis(minIt->record->amount, maxIt->record->amount);
 
-    const AssetRecord& oldest = records.front();
-    const AssetRecord& newest = records.back();
-    g.firstDay = DayOf(oldest);
-    g.daySpan = std::max<int64_t>(DayOf(newest) - g.firstDay, 1);
+    const AssetRecord& oldest = *snapshots.front().record;
+    const AssetRecord& newest = *snapshots.back().record;
+    g.firstDay = snapshots.front().day;
+    g.daySpan = std::max<int64_t>(snapshots.back().day - g.firstDay, 1);
 
     const int plotRight = g.plotLeft + g.plotWidth;
     for (__int128 v = g.axis.lo; v <= g.axis.hi; v += g.axis.step) {
@@ -239,14 +251,16 @@ LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int p
     }
 
     g.points.reserve(n);
-    for (const AssetRecord& r : records) {
-        g.points.emplace_back(g.XOfDay(DayOf(r)), g.YOfValue(r.amount));
+    for (const DatedSnapshot& s : snapshots) {
+        g.points.emplace_back(g.XOfDay(s.day), g.YOfValue(s.record->amount));
     }
+    g.path = LinePath(g.points);
     if (n <= 20) {
         for (size_t i = 0; i < n; ++i) {
             const int x = g.points[i].x();
-            g.dateLabels.push_back(ChartText{Rect{x - 22, g.plotHeight + 20, x + 22, height},
-                                             DateLabelText(records[i].month, records[i].day)});
+            const AssetRecord& r = *snapshots[i].record;
+            g.dateLabels.push_back(
+                ChartText{Rect{x - 22, g.plotHeight + 20, x + 22, height}, DateLabelText(r.month, r.day)});
         }
     }
     return g;

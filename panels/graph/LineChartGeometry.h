@@ -84,6 +84,7 @@ struct LineChartGeometry {
     std::vector<MonthBoundary> boundaries; // only those strictly inside the plot
 
     std::vector<QPoint> points;        // one per snapshot, oldest first
+    std::vector<QPoint> path;          // the line through them: LinePath(points)
     std::vector<ChartText> dateLabels; // "%d/%02d" under each dot, only for 20 snapshots or fewer
 
     int XOfDay(int64_t day) const;
