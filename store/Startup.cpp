@@ -4,6 +4,7 @@
 #include "store/Statement.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -33,12 +34,10 @@ bool OpenStartupDatabase(DataStore& store) {
         if (*rows == 0) {
             // Only an empty table takes the old file's snapshots; the list is filled from the
             // table later, in the table's order.
-            store.ledger.AssetList.clear();
-            if (ImportLegacyCsv(store.paths.LegacyCsvPath, store.ledger.AssetList) &&
-                !store.ledger.AssetList.empty()) {
-                SaveAssets(store);
+            std::vector<AssetRecord> imported;
+            if (ImportLegacyCsv(store.paths.LegacyCsvPath, imported) && !imported.empty()) {
+                SaveAssets(store.db, imported);
             }
-            store.ledger.AssetList.clear();
         }
     }
     store.paths.LegacyCsvPath.clear();
