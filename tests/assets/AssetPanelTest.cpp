@@ -399,7 +399,7 @@ TEST_F(AssetPanelTest, FailedSavesAreToldAndTheChangesKept) {
     EXPECT_EQ(env.recentRefreshes, 3);
 
     // The file is back: the next change writes all of it.
-    ASSERT_TRUE(OpenDatabase(env.pc.store.db, Utf8ToUtf16((env.dir.Path() / "kinvarlet.db").string())));
+    ASSERT_TRUE(OpenDatabase(env.pc.store.db, env.DatabaseFile()));
     ui.Enter(2026, 4, 7, QStringLiteral("7"));
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(env.StoredAssets(),

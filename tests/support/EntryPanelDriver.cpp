@@ -169,10 +169,13 @@ QString EntryPanelDriver::DateText() const {
 }
 
 EntryPanelEnvironment::EntryPanelEnvironment() {
-    const std::u16string path = Utf8ToUtf16((dir.Path() / "kinvarlet.db").string());
-    EXPECT_TRUE(OpenDatabase(pc.store.db, path));
+    EXPECT_TRUE(OpenDatabase(pc.store.db, DatabaseFile()));
     pc.context.refreshers.recentList = [this] { ++recentRefreshes; };
     pc.context.refreshers.graphPanel = [this] { ++graphRefreshes; };
+}
+
+std::u16string EntryPanelEnvironment::DatabaseFile() const {
+    return Utf8ToUtf16((dir.Path() / "kinvarlet.db").string());
 }
 
 std::vector<AssetRecord> EntryPanelEnvironment::StoredAssets() {

@@ -71,6 +71,8 @@ class EntryPanelEnvironment {
 public:
     EntryPanelEnvironment();
 
+    // The database file the panel saves to.
+    std::u16string DatabaseFile() const;
     // Re-reads the tables from the file, as the next start would.
     std::vector<AssetRecord> StoredAssets();
     std::vector<IncomeRecord> StoredIncomes();
