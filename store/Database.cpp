@@ -197,7 +197,10 @@ bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
 }
 
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
-    return LoadList(db, "SELECT ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;", list,
+    // Only the start of a memo is ever kept (63 UTF-16 units), so only that much is converted: a
+    // memo of hundreds of megabytes read whole as UTF-16 would need gigabytes. 63 characters are
+    // at least 63 units.
+    return LoadList(db, "SELECT ymd, amount, substr(memo, 1, 63) FROM assets ORDER BY ymd DESC, id DESC;", list,
                     [](sqlite3_stmt* stmt, AssetRecord& r) {
                         UnpackYmd(sqlite3_column_int(stmt, 0), r.year, r.month, r.day);
                         r.amount = sqlite3_column_int64(stmt, 1);
@@ -206,7 +209,9 @@ bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
 }
 
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
-    return LoadList(db, "SELECT ymd, amount, category, memo FROM incomes ORDER BY ymd DESC, id DESC;", list,
+    return LoadList(db,
+                    "SELECT ymd, amount, category, substr(memo, 1, 63) FROM incomes ORDER BY ymd DESC, id DESC;",
+                    list,
                     [](sqlite3_stmt* stmt, IncomeRecord& r) {
                         UnpackYmd(sqlite3_column_int(stmt, 0), r.year, r.month, r.day);
                         r.amount = sqlite3_column_int64(stmt, 1);

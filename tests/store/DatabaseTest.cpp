@@ -184,6 +184,14 @@ TEST_F(DatabaseTest, CategoryOutsideTheThreeLoadsAsOther) {
     }
 }
 
+std::u16string Smiles(int count) {
+    std::u16string text;
+    for (int i = 0; i < count; ++i) {
+        text += u"\U0001F600";
+    }
+    return text;
+}
+
 TEST_F(DatabaseTest, LongMemosLoadCutTo63Units) {
     struct Case {
         std::string stored; // SQL expression
@@ -196,6 +204,8 @@ TEST_F(DatabaseTest, LongMemosLoadCutTo63Units) {
         {"'" + std::string(63, 'y') + "'", std::u16string(63, u'y')},
         {"'" + std::string(62, 'a') + "\xF0\x9F\x98\x80'", std::u16string(62, u'a')},
         {"'" + std::string(61, 'a') + "\xF0\x9F\x98\x80'", std::u16string(61, u'a') + u"\U0001F600"},
+        // 40 pairs: the first 31 whole ones fit.
+        {"'" + Utf16ToUtf8(Smiles(40)) + "'", Smiles(31)},
         {"''", u""}};
     {
         OtherConnection other(file);
@@ -216,6 +226,28 @@ TEST_F(DatabaseTest, LongMemosLoadCutTo63Units) {
         EXPECT_EQ(assets[i].memo.View(), cases[static_cast<size_t>(assets[i].amount)].loaded);
         EXPECT_EQ(incomes[i].memo.View(), cases[static_cast<size_t>(incomes[i].amount)].loaded);
     }
+}
+
+TEST_F(DatabaseTest, HugeMemoIsNotConvertedWhole) {
+    // 40 MB of memo in each table: read whole as UTF-16 it would take SQLite 80 MB more than the
+    // stored text itself.
+    constexpr int64_t MemoBytes = 40'000'000;
+    const std::string huge = "hex(zeroblob(" + std::to_string(MemoBytes / 2) + "))";
+    {
+        OtherConnection other(file);
+        other.Exec("INSERT INTO assets(ymd, amount, memo) VALUES(20260101, 1, " + huge + ");");
+        other.Exec("INSERT INTO incomes(ymd, amount, category, memo) VALUES(20260101, 1, 0, " + huge + ");");
+    }
+    std::vector<AssetRecord> assets;
+    std::vector<IncomeRecord> incomes;
+    sqlite3_memory_highwater(1);
+    ASSERT_TRUE(LoadAssets(db, assets));
+    ASSERT_TRUE(LoadIncomes(db, incomes));
+    EXPECT_LT(sqlite3_memory_highwater(0), MemoBytes * 3 / 2);
+    ASSERT_EQ(assets.size(), 1u);
+    ASSERT_EQ(incomes.size(), 1u);
+    EXPECT_EQ(assets[0].memo.View(), std::u16string(63, u'0'));
+    EXPECT_EQ(incomes[0].memo.View(), std::u16string(63, u'0'));
 }
 
 TEST(Database, FileOfAnotherProgramLoads) {
