@@ -13,6 +13,8 @@ namespace {
 // Units per read, the line end included: a longer line arrives as several pieces.
 constexpr size_t PieceCapacity = 511;
 
+constexpr char16_t ReplacementCharacter = u'\uFFFD';
+
 // Reads the file as a UTF-8 text stream would: a UTF-8 byte-order mark is skipped, a UTF-16LE one
 // switches to UTF-16LE, CR LF reads as LF, and bytes that are not UTF-8 end the text.
 class TextReader {
@@ -38,6 +40,12 @@ public:
                     piece.clear();
                     return false;
                 }
+                break;
+            }
+            if (IsHighSurrogate(*unit) && piece.size() + 1 == PieceCapacity) {
+                // The pair would be split between two pieces, leaving half a character in each:
+                // it starts the next piece instead.
+                lookahead_ = unit;
                 break;
             }
             piece += *unit;
@@ -72,6 +80,18 @@ private:
         }
     }
 
+    char16_t PeekUtf16Unit() const {
+        const auto lo = static_cast<unsigned char>(bytes_[pos_]);
+        const auto hi = static_cast<unsigned char>(bytes_[pos_ + 1]);
+        return static_cast<char16_t>(lo | (hi << 8));
+    }
+
+    char16_t TakeUtf16Unit() {
+        const char16_t unit = PeekUtf16Unit();
+        pos_ += 2;
+        return unit;
+    }
+
     // One code unit of the text before line-end translation; nothing at the end or on an error.
     std::optional<char16_t> RawUnit() {
         if (pendingLow_) {
@@ -82,10 +102,17 @@ private:
             if (Available() < 2) {
                 return std::nullopt; // a stray last byte is no character
             }
-            const auto lo = static_cast<unsigned char>(bytes_[pos_]);
-            const auto hi = static_cast<unsigned char>(bytes_[pos_ + 1]);
-            pos_ += 2;
-            return static_cast<char16_t>(lo | (hi << 8));
+            const char16_t unit = TakeUtf16Unit();
+            // Only whole pairs are text: a lone half becomes U+FFFD, as it could not be stored.
+            if (IsHighSurrogate(unit)) {
+                Fill(2);
+                if (Available() >= 2 && IsLowSurrogate(PeekUtf16Unit())) {
+                    pendingLow_ = TakeUtf16Unit();
+                    return unit;
+                }
+                return ReplacementCharacter;
+            }
+            return IsLowSurrogate(unit) ? ReplacementCharacter : unit;
         }
         Fill(4);
         if (Available() == 0) {

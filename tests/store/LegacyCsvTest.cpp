@@ -94,6 +94,15 @@ std::string Utf16Le(std::u16string_view text) {
 
 const std::u16string Memo63(63, u'x');
 
+// Text holding lone surrogates, which a literal cannot: '<' stands for a high half, '>' for a
+// low one.
+std::u16string WithHalves(std::u16string text) {
+    for (char16_t& u : text) {
+        u = u == u'<' ? char16_t{0xD83D} : u == u'>' ? char16_t{0xDE00} : u;
+    }
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LegacyBytesTest,
     ::testing::Values(
@@ -136,7 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"Utf16LeLoneCrAndOddByte",
                   Utf16Le(u"2025,1,1,1,a\rb\r\n2025,1,2,2") + "\x41",
                   {Asset(2025, 1, 1, 1, u"a\rb"), Asset(2025, 1, 2, 2)}},
+        BytesCase{"Utf16LeLoneSurrogatesBecomeReplacementCharacters",
+                  Utf16Le(WithHalves(u"2025,1,1,1,a<b\n2025,1,2,2,>c\n2025,1,3,3,<<>\n2025,1,4,4,<")),
+                  {Asset(2025, 1, 1, 1, u"a\uFFFDb"), Asset(2025, 1, 2, 2, u"\uFFFDc"),
+                   Asset(2025, 1, 3, 3, u"\uFFFD\U0001F600"), Asset(2025, 1, 4, 4, u"\uFFFD")}},
         // Lines are read in pieces of at most 511 units, line end included.
+        BytesCase{"PairIsNotSplitAtAPieceBoundary",
+                  std::string(502, ' ') + "1,1,1,0,\xF0\x9F\x98\x80\n2024,1,1,1\n",
+                  {Asset(1, 1, 1, 0), Asset(2024, 1, 1, 1)}},
+        BytesCase{"Utf16LePairIsNotSplitAtAPieceBoundary",
+                  Utf16Le(std::u16string(502, u' ') + u"1,1,1,0,\U0001F600\n2024,1,1,1\n"),
+                  {Asset(1, 1, 1, 0), Asset(2024, 1, 1, 1)}},
         BytesCase{"LineOf510UnitsIsOnePiece",
                   LineOf(510) + "\n2024,1,1,1\n",
                   {Asset(2025, 1, 2, 3, Memo63), Asset(2024, 1, 1, 1)}},
