@@ -42,9 +42,9 @@ void RemoveTemporary(const std::filesystem::path& file) {
     std::filesystem::remove(journal, ignored);
 }
 
-// Copies every page of the source connection's main database into the file at path, which is
-// created. True when the copy is complete and the file closed cleanly.
-bool CopyInto(sqlite3* source, const std::filesystem::path& path) {
+} // namespace
+
+bool CopyIntoNewFile(sqlite3* source, const std::filesystem::path& path) {
     sqlite3* target = nullptr;
     const int openRc = sqlite3_open_v2(DatabaseFileName(Utf8ToUtf16(path.string())).c_str(), &target,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -56,8 +56,6 @@ bool CopyInto(sqlite3* source, const std::filesystem::path& path) {
     ok = sqlite3_close(target) == SQLITE_OK && ok;
     return ok;
 }
-
-} // namespace
 
 bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, const std::u16string& target) {
     if (!db || target.empty()) {
@@ -73,7 +71,7 @@ bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, cons
     if (temporary.empty()) {
         return false;
     }
-    if (!CopyInto(db.get(), temporary)) {
+    if (!CopyIntoNewFile(db.get(), temporary)) {
         RemoveTemporary(temporary);
         return false;
     }

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 struct DataStore;
+struct sqlite3;
 class DatabaseHandle;
+
+// Copies every page of the source connection's main database into the file at path, which is
+// created (or, when it exists, replaced page by page). True when the copy is complete and the
+// file closed cleanly.
+bool CopyIntoNewFile(sqlite3* source, const std::filesystem::path& path);
 
 // Writes the contents of the open connection to the file at target through SQLite's online
 // backup: the copy goes to a new temporary file beside target, which is renamed over target only

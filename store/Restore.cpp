@@ -1,14 +1,22 @@
 #include "store/Restore.h"
 
+#include "store/Backup.h"
 #include "store/DataStore.h"
 #include "store/FileIdentity.h"
 #include "store/LegacyCsv.h"
 #include "store/StoragePaths.h"
 #include "store/Statement.h"
+#include "store/Utf.h"
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -42,19 +50,125 @@ bool OpenReadOnly(const std::u16string& path, DatabaseHandle& db) {
     return rc == SQLITE_OK;
 }
 
-// Whether the file is a database this program can take its data from: it opens, is sound, holds
-// an assets table, and both lists read whole from it (a missing incomes table reads as empty, as
-// EnsureSchema will add it).
-bool IsUsableDatabase(DatabaseHandle& source) {
-    if (!HasTable(source, "assets") || !PassesQuickCheck(source)) {
+// The first bytes of the file, as many as it has up to count.
+std::string LeadingBytes(const std::filesystem::path& path, size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(in ? count : static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+// The header of a database this program can write: SQLite's magic text, read and write versions
+// 1 (rollback journal) or 2 (write-ahead log) — a newer write version makes SQLite treat the file
+// as read-only, so every later save would fail — and no application id, which only another
+// program sets.
+bool HasUsableHeader(const std::filesystem::path& path) {
+    const std::string header = LeadingBytes(path, 100);
+    if (header.size() < 100 || header.compare(0, 16, std::string_view("SQLite format 3\0", 16)) != 0) {
         return false;
     }
+    for (const size_t versionByte : {size_t{18}, size_t{19}}) {
+        if (header[versionByte] != 1 && header[versionByte] != 2) {
+            return false;
+        }
+    }
+    return header.compare(68, 4, std::string_view("\0\0\0\0", 4)) == 0;
+}
+
+// A journal beside the file that SQLite would have to play back: the file is in the middle of a
+// transaction another program never finished, and its pages alone are not its contents.
+bool HasHotJournal(const std::filesystem::path& path) {
+    std::filesystem::path journal = path;
+    journal += "-journal";
+    static constexpr char JournalMagic[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+    return LeadingBytes(journal, sizeof JournalMagic) == std::string_view(JournalMagic, sizeof JournalMagic);
+}
+
+// Both tables, where they exist, are plain tables with nothing attached that acts on a write: a
+// view, a virtual table, a trigger or a schema entry of an odd type would let the file pass a read
+// and then make every save fail (or do something else entirely).
+bool HasOnlyPlainTables(DatabaseHandle& db) {
+    Statement query(db.get(),
+                    "SELECT COUNT(*) FROM sqlite_master "
+                    "WHERE (name COLLATE NOCASE IN ('assets', 'incomes') OR "
+                    "       tbl_name COLLATE NOCASE IN ('assets', 'incomes')) "
+                    "  AND NOT (type = 'index' OR (type = 'table' AND sql LIKE 'CREATE TABLE %'));");
+    return query && query.Step() == SQLITE_ROW && sqlite3_column_int64(query.get(), 0) == 0;
+}
+
+// Whether the file is a database this program can take its data from, judged without writing to
+// it: its header, no unfinished transaction, an assets table, plain tables only, a sound file.
+bool LooksUsable(const std::u16string& source, DatabaseHandle& chosen) {
+    const std::filesystem::path path = ToFsPath(source);
+    return HasUsableHeader(path) && !HasHotJournal(path) && OpenReadOnly(source, chosen) &&
+           HasTable(chosen, "assets") && HasOnlyPlainTables(chosen) && PassesQuickCheck(chosen);
+}
+
+// Proves on a private copy at path that the program can work with the file: opened read-write as
+// the program opens its own file, schema added, both lists loaded and saved again. The copy is
+// thrown away afterwards, so the saves commit: that proves the COMMIT too.
+bool ProvesUsable(sqlite3* chosen, const std::filesystem::path& copy) {
+    if (!CopyIntoNewFile(chosen, copy)) {
+        return false;
+    }
+    DatabaseHandle trial;
     std::vector<AssetRecord> assets;
-    if (!LoadAssets(source, assets)) {
+    std::vector<IncomeRecord> incomes;
+    return OpenDatabase(trial, Utf8ToUtf16(copy.string())) && sqlite3_db_readonly(trial.get(), "main") == 0 &&
+           LoadAssets(trial, assets) && LoadIncomes(trial, incomes) && SaveAssets(trial, assets) &&
+           SaveIncomes(trial, incomes);
+}
+
+// A write the program will make, begun and rolled back: the file takes writes on this connection.
+bool TakesWrites(DatabaseHandle& db) {
+    if (sqlite3_db_readonly(db.get(), "main") != 0 || !ExecSql(db, "BEGIN IMMEDIATE;")) {
         return false;
     }
-    std::vector<IncomeRecord> incomes;
-    return !HasTable(source, "incomes") || LoadIncomes(source, incomes);
+    const bool ok = ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;");
+    return ExecSql(db, "ROLLBACK;") && ok;
+}
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "kinvarlet-XXXXXX").string();
+        if (!ec && mkdtemp(pattern.data())) {
+            path_ = pattern;
+        }
+    }
+    ~PrivateFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+    explicit operator bool() const { return !path_.empty(); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// After a copy of the chosen file into the current one: the current file reads and writes as the
+// program needs, and its lists are read into assets and incomes.
+bool SettlesIn(DatabaseHandle& db, std::vector<AssetRecord>& assets, std::vector<IncomeRecord>& incomes) {
+    return EnsureSchema(db) && LoadAssets(db, assets) && LoadIncomes(db, incomes) && TakesWrites(db);
+}
+
+// Makes SQLite put back the pages of a copy that broke off: they wait in the journal, and the
+// next read plays it back, which is done here at once so the file is whole again before anyone
+// looks at it.
+void SettleBrokenCopy(DatabaseHandle& db) {
+    Statement settle(db.get(), "SELECT COUNT(*) FROM sqlite_master;");
+    if (settle) {
+        settle.Step();
+    }
 }
 
 } // namespace
@@ -67,26 +181,38 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
     if (!store.db || SameFile(source, store.paths.DatabasePath)) {
         return false;
     }
-    DatabaseHandle chosen;
-    if (!OpenReadOnly(source, chosen) || !IsUsableDatabase(chosen)) {
+    PrivateFolder work;
+    if (!work) {
         return false;
     }
-    if (!CopyAllPages(chosen.get(), store.db.get())) {
-        // A write that failed part-way (a full disk, say) leaves the old pages in the journal;
-        // SQLite puts them back on the next read, which is done here at once so the file is
-        // whole again before anyone looks at it.
-        Statement settle(store.db.get(), "SELECT COUNT(*) FROM sqlite_master;");
-        if (settle) {
-            settle.Step();
+    {
+        DatabaseHandle chosen;
+        if (!LooksUsable(source, chosen) || !ProvesUsable(chosen.get(), work.Path() / "trial.db")) {
+            return false;
         }
+    }
+    // The current contents, to put back should anything after the copy fail.
+    const std::filesystem::path previousPath = work.Path() / "previous.db";
+    if (!CopyIntoNewFile(store.db.get(), previousPath)) {
+        return false;
+    }
+    // The chosen file is opened afresh: the proof above was made on what it held then.
+    DatabaseHandle chosen;
+    if (!OpenReadOnly(source, chosen) || !CopyAllPages(chosen.get(), store.db.get())) {
+        SettleBrokenCopy(store.db);
         return false;
     }
     CloseDatabase(chosen);
-    // The lists are read into copies first: if the restored file cannot be read after all, the
+    // The lists are read into copies first: if the restored file cannot be used after all, the
     // lists stay as they were rather than empty, so nothing the user had is saved away.
     std::vector<AssetRecord> assets;
     std::vector<IncomeRecord> incomes;
-    if (!EnsureSchema(store.db) || !LoadAssets(store.db, assets) || !LoadIncomes(store.db, incomes)) {
+    if (!SettlesIn(store.db, assets, incomes)) {
+        DatabaseHandle previous;
+        if (OpenReadOnly(Utf8ToUtf16(previousPath.string()), previous) &&
+            !CopyAllPages(previous.get(), store.db.get())) {
+            SettleBrokenCopy(store.db);
+        }
         return false;
     }
     store.ledger.AssetList = std::move(assets);

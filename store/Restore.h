@@ -9,10 +9,13 @@ struct DataStore;
 bool IsLegacyCsvPath(const std::u16string& path);
 
 // Replaces the contents of the current database file by those of the database file at source,
-// then reloads both lists. The source must be an SQLite database holding an assets table whose
-// lists read whole, and must not be the current file (by identity); otherwise nothing is touched.
-// The contents arrive through SQLite's online backup in one transaction, so the current file
-// holds either its old or its new contents, never a mix. DatabasePath and config.ini stay.
+// then reloads both lists. The source is first proved on a private copy: an SQLite database this
+// program can write (header, no unfinished transaction, plain assets and incomes tables without
+// triggers, sound), which opens as the program opens its own file and whose lists load and save
+// again. It must not be the current file (by identity). Until then nothing is touched. The
+// contents arrive through SQLite's online backup in one transaction; should the current file then
+// fail to read or take writes, its previous contents are put back. False means the current file
+// holds its previous contents and the lists are unchanged. DatabasePath and config.ini stay.
 bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source);
 
 // Replaces the asset list and the assets table by the snapshots of an old CSV data file, in the

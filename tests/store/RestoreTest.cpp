@@ -56,6 +56,29 @@ public:
         return path;
     }
 
+    // A database of this program holding other lists, then changed by the statements.
+    std::filesystem::path Altered(const std::string& name, const std::string& sql) {
+        const auto path = MakeOtherDatabase(name);
+        OtherConnection other(path);
+        other.Exec(sql);
+        return path;
+    }
+
+    // A copy of a database file taken in the middle of a transaction, changed pages already
+    // written: the file and its journal, which SQLite would have to play back.
+    std::filesystem::path WithHotJournal(const std::string& name) {
+        const auto source = MakeLargeDatabase("busy.db");
+        const auto path = dir.Path() / name;
+        OtherConnection other(source);
+        other.Exec("PRAGMA cache_size=2; BEGIN; UPDATE assets SET amount = amount + 1;");
+        std::filesystem::copy_file(source, path);
+        std::filesystem::copy_file(source.string() + "-journal", path.string() + "-journal");
+        other.Exec("ROLLBACK;");
+        EXPECT_EQ(ReadBytes(path.string() + "-journal").substr(0, 4), "\xd9\xd5\x05\xf9")
+            << "the journal is one SQLite would play back";
+        return path;
+    }
+
     void ExpectNothingChanged(const std::string& liveBefore) {
         EXPECT_TRUE(HoldsBytes(file, liveBefore));
         EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
@@ -180,7 +203,55 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_NE(DamageLastLeaf(path, "assets"), 0);
                         return path;
                     }},
-        RefusedCase{"MissingFile", [](RestoreTest& t) { return t.dir.Path() / "missing.db"; }}),
+        RefusedCase{"MissingFile", [](RestoreTest& t) { return t.dir.Path() / "missing.db"; }},
+        // Files that read well but would leave every later save failing.
+        RefusedCase{"IncomesIsAView",
+                    [](RestoreTest& t) {
+                        return t.Altered("view.db", "DROP TABLE incomes;"
+                                                    "CREATE VIEW incomes AS SELECT * FROM assets;");
+                    }},
+        RefusedCase{"AssetsIsAView",
+                    [](RestoreTest& t) {
+                        return t.Altered("assets-view.db",
+                                         "ALTER TABLE assets RENAME TO stored;"
+                                         "CREATE VIEW assets AS SELECT * FROM stored;");
+                    }},
+        RefusedCase{"SchemaEntryOfAnOddType",
+                    [](RestoreTest& t) {
+                        return t.Altered("odd-type.db", "PRAGMA writable_schema=ON;"
+                                                        "UPDATE sqlite_master SET type='taBle' WHERE name='incomes';");
+                    }},
+        RefusedCase{"WriteVersionAbove2",
+                    [](RestoreTest& t) {
+                        const auto path = t.MakeOtherDatabase("write-version.db");
+                        std::string bytes = ReadBytes(path);
+                        bytes[18] = 3;
+                        return WithBytes(t, "write-version.db", bytes);
+                    }},
+        RefusedCase{"TriggerAbortingDeletes",
+                    [](RestoreTest& t) {
+                        return t.Altered("trigger-delete.db",
+                                         "CREATE TRIGGER keep BEFORE DELETE ON assets "
+                                         "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+                    }},
+        RefusedCase{"TriggerAbortingInserts",
+                    [](RestoreTest& t) {
+                        return t.Altered("trigger-insert.db",
+                                         "CREATE TRIGGER \"no inserts\" BEFORE INSERT ON Incomes "
+                                         "BEGIN SELECT RAISE(ABORT, 'none'); END;");
+                    }},
+        RefusedCase{"DatabaseOfAnotherProgram",
+                    [](RestoreTest& t) { return t.Altered("application.db", "PRAGMA application_id=1234;"); }},
+        RefusedCase{"AssetTableWithAColumnOfItsOwn",
+                    [](RestoreTest& t) {
+                        const auto path = t.dir.Path() / "extra-column.db";
+                        OtherConnection other(path);
+                        other.Exec("CREATE TABLE assets(id INTEGER PRIMARY KEY AUTOINCREMENT, ymd INTEGER NOT "
+                                   "NULL, amount INTEGER NOT NULL, memo TEXT NOT NULL DEFAULT '', owner TEXT "
+                                   "NOT NULL); INSERT INTO assets VALUES(1, 20240101, 1, '', 'someone');");
+                        return path;
+                    }},
+        RefusedCase{"HotJournal", [](RestoreTest& t) { return t.WithHotJournal("hot.db"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestoreTest, DiskFullPartWayLeavesTheOldContents) {
@@ -210,6 +281,23 @@ TEST_F(RestoreTest, DiskFullPartWayLeavesTheOldContents) {
     EXPECT_FALSE(restored);
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "kinvarlet.db-journal"));
     ExpectNothingChanged(liveBefore);
+}
+
+TEST_F(RestoreTest, FailureAfterTheCopyPutsTheOldContentsBack) {
+    const auto other = MakeOtherDatabase("other.db");
+    // Every statement on the current connection is interrupted; the copies themselves run no
+    // statements, so the copy goes through and the first read after it fails.
+    sqlite3_progress_handler(store.db.get(), 1, [](void*) { return 1; }, nullptr);
+    const bool restored = RestoreFromDatabaseFile(store, U16(other));
+    sqlite3_progress_handler(store.db.get(), 0, nullptr, nullptr);
+
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
+    EXPECT_EQ(store.ledger.IncomeList, HouseholdIncomes());
+    const auto current = ReadLists(file);
+    EXPECT_EQ(current.assets, HouseholdAssets());
+    EXPECT_EQ(current.incomes, HouseholdIncomes());
+    ExpectConnectionWorks();
 }
 
 TEST_F(RestoreTest, WithoutAConnectionNothingIsRead) {
@@ -274,3 +362,4 @@ TEST_F(CsvRestoreTest, FailureLeavesListAndTableAsTheyWere) {
 }
 
 } // namespace
+
