@@ -1,5 +1,6 @@
 #include "store/Restore.h"
 
+#include "store/AssetExportCsv.h"
 #include "store/Backup.h"
 #include "store/DataStore.h"
 #include "store/FileIdentity.h"
@@ -222,7 +223,20 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
 
 bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source) {
     std::vector<AssetRecord> assets;
-    if (!ImportLegacyCsv(source, assets) || !SaveAssets(store.db, assets)) {
+    switch (ReadAssetExportCsv(source, assets)) {
+    case AssetExportReading::Failed:
+        return false;
+    case AssetExportReading::NotAnExport:
+        if (!ImportLegacyCsv(source, assets)) {
+            return false;
+        }
+        break;
+    case AssetExportReading::Read:
+        break;
+    }
+    // A file without a single snapshot is not what the user meant to restore (another CSV file,
+    // an income export): emptying the asset table for it would only lose data.
+    if (assets.empty() || !SaveAssets(store.db, assets)) {
         return false;
     }
     store.ledger.AssetList = std::move(assets);

@@ -18,7 +18,8 @@ bool IsLegacyCsvPath(const std::u16string& path);
 // holds its previous contents and the lists are unchanged. DatabasePath and config.ini stay.
 bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source);
 
-// Replaces the asset list and the assets table by the snapshots of an old CSV data file, in the
-// file's order. The incomes are not touched. When the file cannot be read or the table cannot be
-// written, the list and the table stay as they were.
+// Replaces the asset list and the assets table by the snapshots of a CSV file, in the file's
+// order: the asset panel's own export (code page 932, recognised by its header line), else an old
+// CSV data file. The incomes are not touched. When the file cannot be read, holds no valid
+// snapshot or the table cannot be written, the list and the table stay as they were.
 bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source);

@@ -3,6 +3,7 @@
 
 #include "OpenStore.h"
 
+#include <iconv.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -363,3 +364,89 @@ TEST_F(CsvRestoreTest, FailureLeavesListAndTableAsTheyWere) {
 
 } // namespace
 
+namespace {
+
+// UTF-8 text in code page 932, as the asset export writes it.
+std::string Cp932(const std::string& utf8) {
+    const iconv_t cd = iconv_open("CP932", "UTF-8");
+    EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string in = utf8;
+    std::string out(in.size() * 2, '\0');
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    EXPECT_NE(iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft), static_cast<size_t>(-1)) << utf8;
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// A CSV file to restore from and what it restores: the snapshots in file order, or nothing when
+// it must be refused.
+struct CsvCase {
+    const char* name;
+    std::string bytes;
+    std::optional<std::vector<AssetRecord>> restored;
+};
+
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CsvFileRestoreTest : public RestoreTest, public ::testing::WithParamInterface<CsvCase> {};
+
+TEST_P(CsvFileRestoreTest, RestoresItsSnapshotsOrNothing) {
+    const auto csv = dir.Path() / "chosen.csv";
+    WriteBytes(csv, GetParam().bytes);
+    const std::string liveBefore = ReadBytes(file);
+    const bool restored = RestoreFromLegacyCsv(store, U16(csv));
+    if (!GetParam().restored) {
+        EXPECT_FALSE(restored);
+        ExpectNothingChanged(liveBefore);
+        return;
+    }
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(store.ledger.AssetList, *GetParam().restored);
+    EXPECT_EQ(store.ledger.IncomeList, HouseholdIncomes());
+    EXPECT_EQ(ReadLists(file).assets, *GetParam().restored) << "newest first in the file too";
+}
+
+const std::string ExportHeader = Cp932("日付,総資産,メモ\r\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvFileRestoreTest,
+    ::testing::Values(
+        CsvCase{"AssetExport",
+                ExportHeader + Cp932("2026/04/03,3250000,\r\n"
+                                     "2026/02/15,-5,給料日\r\n"
+                                     "2025/10/02,7,\"現金, 預金\"\r\n"
+                                     "2025/01/01,0,say \"hi\"\r\n"
+                                     "2024/12/31,2,一行目\n二行目\r\n"
+                                     "2024/12/30,3,\"\"a,b\"\"\r\n"
+                                     "2024/12/29,4,～") +
+                    "\r\n",
+                std::vector<AssetRecord>{Asset(2026, 4, 3, 3250000), Asset(2026, 2, 15, -5, u"給料日"),
+                                         Asset(2025, 10, 2, 7, u"現金, 預金"), Asset(2025, 1, 1, 0, u"say \"hi\""),
+                                         Asset(2024, 12, 31, 2, u"一行目\n二行目"),
+                                         Asset(2024, 12, 30, 3, u"\"a,b\""), Asset(2024, 12, 29, 4, u"～")}},
+        CsvCase{"AssetExportSkipsWhatIsNoSnapshot",
+                ExportHeader + Cp932("2026/13/01,1,\r\n"
+                                     "2026/04/00,1,\r\n"
+                                     "2026/04/03,1e3,\r\n"
+                                     "2026/04/03,99999999999999999999,\r\n"
+                                     "2026-04-03,1,\r\n"
+                                     "2026/04/03,1,a,b\r\n"
+                                     "2026/04/03\r\n"
+                                     "\r\n"
+                                     "2026/04/04,-9223372036854775808,x\r\n") +
+                    std::string(2000, 'x') + "\r\n" + "\x81\r\n" + Cp932("2026/04/02,1,") + "\r\n",
+                std::vector<AssetRecord>{Asset(2026, 4, 4, INT64_MIN, u"x"), Asset(2026, 4, 2, 1)}},
+        CsvCase{"AssetExportWithoutSnapshots", ExportHeader, std::nullopt},
+        CsvCase{"IncomeExport", Cp932("日付,金額,区分,メモ\r\n2026/04/25,250000,給与,\r\n"), std::nullopt},
+        CsvCase{"OtherCsv", "name,age\r\nbob,3\r\n", std::nullopt},
+        CsvCase{"EmptyFile", "", std::nullopt},
+        CsvCase{"OldFileWithoutValidLines", "年,月,日,金額,メモ\n2025,13,1,1\n", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
