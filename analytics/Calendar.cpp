@@ -27,6 +27,19 @@ int64_t JulianDay(int32_t year, int32_t month, int32_t day) {
            32045;
 }
 
+int64_t MonthIndex(int32_t year, int32_t month) {
+    return int64_t{year} * 12 + (int64_t{month} - 1);
+}
+
+YearMonth MonthOfIndex(int64_t index) {
+    // Division rounding down, not toward zero: the months before year 0 stay 1..12.
+    int64_t year = index / 12;
+    if (index % 12 < 0) {
+        --year;
+    }
+    return YearMonth{static_cast<int32_t>(year), static_cast<int32_t>(index - year * 12) + 1};
+}
+
 std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
     return FormatAscii("%04d/%02d/%02d", static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
 }

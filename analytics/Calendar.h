@@ -15,5 +15,17 @@ int32_t DaysInMonth(int32_t year, int32_t month);
 // are 64-bit.
 int64_t JulianDay(int32_t year, int32_t month, int32_t day);
 
+// Months counted from January of year 0: year * 12 + (month - 1), in 64 bits since absurd years
+// from an old data file do not fit 32. A month outside 1..12 counts from its year's January, so
+// month 13 is the next January and month 0 the previous December.
+int64_t MonthIndex(int32_t year, int32_t month);
+
+// The calendar month of a MonthIndex, month 1..12 before year 0 too. A year beyond 32 bits wraps.
+struct YearMonth {
+    int32_t year = 0;
+    int32_t month = 1;
+};
+YearMonth MonthOfIndex(int64_t index);
+
 // A date as the program writes it: "%04d/%02d/%02d", as in 2026/04/03.
 std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);

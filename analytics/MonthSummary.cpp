@@ -201,19 +201,17 @@ std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& asset
     if (assets.empty() && incomes.empty()) {
         return series;
     }
-    // Month keys in 64 bits: year * 12 would overflow 32 bits for the absurd years a legacy file
-    // can carry.
     bool any = false;
-    int64_t earliest = 0;
-    int64_t latest = 0;
+    int64_t first = 0;
+    int64_t last = 0;
     const auto see = [&](int32_t year, int32_t month) {
-        const int64_t key = static_cast<int64_t>(year) * 12 + month;
+        const int64_t index = MonthIndex(year, month);
         if (!any) {
-            earliest = latest = key;
+            first = last = index;
             any = true;
         } else {
-            earliest = std::min(earliest, key);
-            latest = std::max(latest, key);
+            first = std::min(first, index);
+            last = std::max(last, index);
         }
     };
     for (const AssetRecord& r : assets) {
@@ -222,8 +220,6 @@ std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& asset
     for (const IncomeRecord& r : incomes) {
         see(r.year, r.month);
     }
-    int64_t first = earliest - 1;
-    const int64_t last = latest - 1;
     if (lastMonths > 0 && last - first + 1 > lastMonths) {
         first = last - lastMonths + 1;
     }
@@ -237,8 +233,8 @@ std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& asset
     const SnapshotCounts countSnapshots(assets);
     series.reserve(static_cast<size_t>(last - first + 1));
     for (int64_t i = first; i <= last; ++i) {
-        series.push_back(Summarize(static_cast<int32_t>(i / 12), static_cast<int32_t>(i % 12 + 1), cutoff,
-                                   points, sumIncomes, countSnapshots));
+        const YearMonth m = MonthOfIndex(i);
+        series.push_back(Summarize(m.year, m.month, cutoff, points, sumIncomes, countSnapshots));
     }
     return series;
 }

@@ -223,16 +223,14 @@ LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int p
         g.grid.push_back(GridLine{y, ChartText{Rect{0, y - 7, 53, y + 7}, FormatOkuManLabel(value)}});
     }
 
-    // Month indices count year * 12 + (month - 1); 64-bit, as absurd years do not fit 32 bits.
-    const int64_t oldestMonth = int64_t{oldest.year} * 12 + (oldest.month - 1);
-    const int64_t newestMonth = int64_t{newest.year} * 12 + (newest.month - 1);
+    const int64_t oldestMonth = MonthIndex(oldest.year, oldest.month);
+    const int64_t newestMonth = MonthIndex(newest.year, newest.month);
     g.months = newestMonth - oldestMonth;
     g.labelInterval = MonthLabelInterval(g.months);
     const int64_t firstWalked = oldestMonth + 1;
     const int64_t start = std::max(firstWalked, newestMonth - MaxMonthBoundaries + 1);
     for (int64_t index = start; index <= newestMonth; ++index) {
-        const int year = static_cast<int>(FloorDiv(index, 12));
-        const int month = static_cast<int>(index - int64_t{year} * 12) + 1;
+        const auto [year, month] = MonthOfIndex(index);
         const int x = g.XOfDay(JulianDay(year, month, 1));
         if (x <= g.plotLeft || x >= plotRight) {
             continue;

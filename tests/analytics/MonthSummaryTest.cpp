@@ -172,6 +172,33 @@ TEST(MonthSeries, EmptyAndIncomeOnlyLedgers) {
     EXPECT_EQ(series[2].incomeTotal, 70);
 }
 
+TEST(MonthSeries, MonthsBeforeYearZeroAreCalendarMonths) {
+    // An old data file can hold a year below 1 and a month 0 or 13; the series still walks
+    // calendar months, December of year -1 before January of year 0.
+    const std::vector<IncomeRecord> incomes = {Income(0, 2, 1, 10), Income(-1, 11, 1, 20)};
+    const std::vector<MonthSummary> series = BuildMonthSeries({}, incomes, 0);
+    ASSERT_EQ(series.size(), 4u);
+    EXPECT_EQ(series[0].year, -1);
+    EXPECT_EQ(series[0].month, 11);
+    EXPECT_EQ(series[0].incomeTotal, 20);
+    EXPECT_EQ(series[1].year, -1);
+    EXPECT_EQ(series[1].month, 12);
+    EXPECT_EQ(series[2].year, 0);
+    EXPECT_EQ(series[2].month, 1);
+    EXPECT_EQ(series[3].year, 0);
+    EXPECT_EQ(series[3].month, 2);
+    EXPECT_EQ(series[3].incomeTotal, 10);
+
+    // Month 0 is the previous December, month 13 the next January.
+    const std::vector<IncomeRecord> edges = {Income(-1, 13, 1, 1), Income(-1, 0, 1, 1)};
+    const std::vector<MonthSummary> span = BuildMonthSeries({}, edges, 0);
+    ASSERT_EQ(span.size(), 14u);
+    EXPECT_EQ(span.front().year, -2);
+    EXPECT_EQ(span.front().month, 12);
+    EXPECT_EQ(span.back().year, 0);
+    EXPECT_EQ(span.back().month, 1);
+}
+
 TEST(MonthSeries, AnAbsurdSpanKeepsTheMostRecentMonthsOnly) {
     // A legacy file can carry any positive year; the span must not exhaust memory.
     const std::vector<AssetRecord> assets = {Asset(2000000000, 1, 1, 5), Asset(2024, 1, 1, 1)};
