@@ -166,44 +166,57 @@ inline MonthSummary SummarizeMonth(const std::vector<AssetRecord>& assets,
     return s;
 }
 
+// A month as a calendar pair. A record's month outside 1..12 (only a legacy file holds one) counts
+// as the month that many months away from January of its year, as its month key says.
+struct CalendarMonth {
+    int64_t year;
+    int32_t month; // 1..12
+
+    static CalendarMonth Of(int32_t year, int32_t month) {
+        CalendarMonth c{year, month};
+        while (c.month < 1) {
+            c.month += 12;
+            --c.year;
+        }
+        while (c.month > 12) {
+            c.month -= 12;
+            ++c.year;
+        }
+        return c;
+    }
+    bool operator<(const CalendarMonth& o) const { return year != o.year ? year < o.year : month < o.month; }
+    bool operator==(const CalendarMonth& o) const = default;
+    CalendarMonth Next() const { return month == 12 ? CalendarMonth{year + 1, 1} : CalendarMonth{year, month + 1}; }
+};
+
+// The span walked month by month from the earliest record's month to the latest's, then cut to
+// its most recent lastMonths.
 inline std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& assets,
                                                   const std::vector<IncomeRecord>& incomes,
                                                   int32_t lastMonths) {
-    std::vector<MonthSummary> series;
-    if (assets.empty() && incomes.empty()) {
-        return series;
-    }
-    bool any = false;
-    int64_t earliest = 0;
-    int64_t latest = 0;
-    auto see = [&](int32_t y, int32_t m) {
-        const int64_t key = static_cast<int64_t>(y) * 12 + m;
-        if (!any) {
-            earliest = latest = key;
-            any = true;
-        }
-        if (key < earliest) {
-            earliest = key;
-        }
-        if (key > latest) {
-            latest = key;
-        }
-    };
+    std::vector<CalendarMonth> seen;
     for (const AssetRecord& r : assets) {
-        see(r.year, r.month);
+        seen.push_back(CalendarMonth::Of(r.year, r.month));
     }
     for (const IncomeRecord& r : incomes) {
-        see(r.year, r.month);
+        seen.push_back(CalendarMonth::Of(r.year, r.month));
     }
-    int64_t first = earliest - 1;
-    const int64_t last = latest - 1;
-    if (lastMonths > 0 && last - first + 1 > lastMonths) {
-        first = last - lastMonths + 1;
+    if (seen.empty()) {
+        return {};
+    }
+    const CalendarMonth earliest = *std::min_element(seen.begin(), seen.end());
+    const CalendarMonth latest = *std::max_element(seen.begin(), seen.end());
+    std::vector<CalendarMonth> span;
+    for (CalendarMonth c = earliest; !(latest < c); c = c.Next()) {
+        span.push_back(c);
+    }
+    if (lastMonths > 0 && span.size() > static_cast<size_t>(lastMonths)) {
+        span.erase(span.begin(), span.end() - lastMonths);
     }
     const int32_t cutoff = Literal::LatestAssetYmd(assets);
-    for (int64_t i = first; i <= last; ++i) {
-        series.push_back(Literal::SummarizeMonth(assets, incomes, static_cast<int32_t>(i / 12),
-                                                 static_cast<int32_t>(i % 12 + 1), cutoff));
+    std::vector<MonthSummary> series;
+    for (const CalendarMonth& c : span) {
+        series.push_back(Literal::SummarizeMonth(assets, incomes, static_cast<int32_t>(c.year), c.month, cutoff));
     }
     return series;
 }
