@@ -1,4 +1,5 @@
 #include "panels/graph/GraphPanel.h"
+#include "app/ControlName.h"
 #include "app/TextRecorder.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphTabButton.h"
@@ -245,17 +246,32 @@ TEST_F(GraphPanelTest, RefreshRepaintsEveryChartShownOrNot) {
     EXPECT_FALSE(FindTexts(RecordTexts(*Chart(2)), u"600万"_s).isEmpty());
 }
 
-TEST(GraphPanelRefresh, DoesNothingBeforeThePanelExists) {
+TEST(GraphPanelRefresh, RepaintsOnlyOnceTheMainWindowConnectsIt) {
     PanelContext pc;
     InsertAssetSorted(pc.store.ledger, Asset(2024, 3, 15, 5000000));
-    // Start-up may change the data before the panels are made: nothing is there to repaint.
-    pc.context.refreshers.RefreshGraphPanel();
     GraphPanel panel(pc.context, nullptr);
-    pc.context.refreshers.graphPanel = [&panel] { panel.RefreshGraphPanel(); };
     panel.resize(860, 680);
     panel.LayoutChildren();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    LetItPaint();
+    QWidget* chart = panel.findChild<QWidget*>(ControlName(GraphChartId + AssetTrend));
+    ASSERT_NE(chart, nullptr);
+    PaintWatcher watcher;
+    watcher.Watch(&panel);
+    watcher.Watch(chart);
+
+    // Start-up may change the data before the panels are connected: the call reaches nothing.
     pc.context.refreshers.RefreshGraphPanel();
-    EXPECT_FALSE(FindTexts(RecordTexts(panel), u"500万"_s).isEmpty());
+    LetItPaint();
+    EXPECT_EQ(watcher.Paints(chart), 0);
+    EXPECT_EQ(watcher.Paints(&panel), 0);
+
+    pc.context.refreshers.graphPanel = [&panel] { panel.RefreshGraphPanel(); };
+    pc.context.refreshers.RefreshGraphPanel();
+    LetItPaint();
+    EXPECT_GT(watcher.Paints(chart), 0);
+    EXPECT_GT(watcher.Paints(&panel), 0);
 }
 
 class GraphPanelPaintTest : public GraphPanelTest {
