@@ -153,6 +153,21 @@ bool HasLineBreak(std::u16string_view s) {
     return s.find_first_of(u"\r\n") != std::u16string_view::npos;
 }
 
+// Whether a name written into its line reads back as itself: reading trims blanks, takes the key
+// up to the first "=", the section up to the first "]", and a line starting with "[" (which may
+// end on the value's "]"), ";" or "#" for a section or a comment. Such a key would turn its line
+// into another one, and could hide or change the keys that follow it.
+bool ReadsBackAsItself(std::string_view name, bool isKey) {
+    if (Trim(name).size() != name.size()) {
+        return false;
+    }
+    if (!isKey) {
+        return name.find(']') == std::string_view::npos;
+    }
+    return name.find('=') == std::string_view::npos &&
+           (name.empty() || (name.front() != '[' && name.front() != ';' && name.front() != '#'));
+}
+
 } // namespace
 
 std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
@@ -183,6 +198,11 @@ bool WriteIniString(const std::u16string& file, std::u16string_view section, std
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
         return false;
     }
+    const std::string sectionUtf8 = Utf16ToUtf8(section);
+    const std::string keyUtf8 = Utf16ToUtf8(key);
+    if (!ReadsBackAsItself(sectionUtf8, false) || !ReadsBackAsItself(keyUtf8, true)) {
+        return false;
+    }
     const std::filesystem::path path = ToFsPath(file);
     std::string bytes;
     IniText text;
@@ -196,8 +216,6 @@ bool WriteIniString(const std::u16string& file, std::u16string_view section, std
     } else if (existsError) {
         return false;
     }
-    const std::string sectionUtf8 = Utf16ToUtf8(section);
-    const std::string keyUtf8 = Utf16ToUtf8(key);
     const std::string entry = keyUtf8 + "=" + Utf16ToUtf8(value);
     const Location where = Find(text, sectionUtf8, keyUtf8);
     if (where.key) {

@@ -17,7 +17,9 @@ std::u16string ReadIniString(const std::u16string& file, std::u16string_view sec
 
 // Sets key in section to value, adding the section or the key when missing. Every other line of
 // the file is kept as it was. The file is replaced in one step (written beside it, then renamed),
-// so a failed write leaves the old file whole. False when it cannot be written, or when a name or
-// the value holds a line break (which would add lines of its own to the file).
+// so a failed write leaves the old file whole. False when it cannot be written, when a name or
+// the value holds a line break (which would add lines of its own to the file), or when a name would
+// not read back as itself: blanks at either end, a section holding "]", a key holding "=" or
+// starting with "[", ";" or "#".
 bool WriteIniString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
                     std::u16string_view value);

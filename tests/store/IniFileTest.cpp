@@ -109,6 +109,39 @@ TEST(IniFile, RefusesLineBreaksThatWouldAddLines) {
     EXPECT_EQ(ReadBytes(file), "[Settings]\nSavePath=/old.db\n");
 }
 
+struct RefusedName {
+    const char* name;
+    std::u16string section;
+    std::u16string key;
+};
+
+class IniRefusedNameTest : public ::testing::TestWithParam<RefusedName> {};
+
+// Each name would make its line read as another key, a section header or a comment, which could
+// hide or change the keys after it; the file stays as it was.
+TEST_P(IniRefusedNameTest, LeavesTheFileAsItWas) {
+    TempDir dir;
+    const auto file = dir.Path() / "config.ini";
+    const std::string before = "[Settings]\nSavePath=/old.db\n\n[Other]\nA=1\n";
+    WriteBytes(file, before);
+    EXPECT_FALSE(WriteIniString(U16(file), GetParam().section, GetParam().key, u"/x.db]"));
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(ReadIniString(U16(file), u"Settings", u"SavePath"), u"/old.db");
+    EXPECT_EQ(ReadIniString(U16(file), u"Other", u"A"), u"1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniRefusedNameTest,
+    ::testing::Values(RefusedName{"KeyWithEquals", u"Settings", u"SavePath=x"},
+                      RefusedName{"KeyWithLeadingBlank", u"Settings", u" SavePath"},
+                      RefusedName{"KeyWithTrailingTab", u"Settings", u"SavePath\t"},
+                      RefusedName{"KeyLikeASection", u"Settings", u"[Other"},
+                      RefusedName{"KeyLikeAComment", u"Settings", u";SavePath"},
+                      RefusedName{"KeyLikeAHashComment", u"Settings", u"#A"},
+                      RefusedName{"SectionWithBracket", u"Other]x", u"A"},
+                      RefusedName{"SectionWithBlank", u" Other", u"A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(IniFile, WriteIntoMissingFolderFails) {
     TempDir dir;
     EXPECT_FALSE(
