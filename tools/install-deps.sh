@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kinvarlet needs to build, test and run.
 # Does nothing when everything is present; uses sudo when not run as root.
+# KINVARLET_FUZZ_DEPS=1 adds clang and its libFuzzer runtime, which only tools/fuzz.sh needs.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
     fonts-noto-cjk
     sqlite3
 )
+if [ "${KINVARLET_FUZZ_DEPS:-0}" = 1 ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
