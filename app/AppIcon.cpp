@@ -6,12 +6,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace {
+#include <algorithm>
 
-QPixmap PaintIcon(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+void PaintAppIcon(QPainter& painter, int size) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     const qreal s = size;
     // The sidebar's dark grey as the tile.
@@ -41,15 +39,18 @@ QPixmap PaintIcon(int size) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPointF(s * 0.86, s * 0.20), s * 0.07, s * 0.07);
-    return pixmap;
+    painter.restore();
 }
-
-} // namespace
 
 QIcon AppIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(PaintIcon(size));
+    for (int size : AppIconSizes) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        PaintAppIcon(painter, size);
+        painter.end();
+        icon.addPixmap(pixmap);
     }
     return icon;
 }

@@ -2,6 +2,15 @@
 
 #include <QIcon>
 
-// Kinvarlet's own icon, painted at the sizes window systems ask for: a dark tile with a rising
-// line over three bars, in the colours of the program.
+class QPainter;
+
+// Kinvarlet's own icon: a dark tile with a rising line over three bars, in the colours of the
+// program. This drawing is the only one: the window icon and the icon files installed for the
+// desktop (PNGs and the scalable SVG, written at build time by tools/icons) all come from it.
+void PaintAppIcon(QPainter& painter, int size);
+
+// The sizes the icon is painted at, for the window and for the desktop's icon theme.
+inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The icon at every size of AppIconSizes, for the windows.
 QIcon AppIcon();

@@ -9,7 +9,11 @@
 #include <QApplication>
 
 void PrepareQtApplication(QApplication& app) {
+    // On X11 the name is also the window's class, which the menu entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("Kinvarlet"));
+    QApplication::setApplicationVersion(QStringLiteral(KINVARLET_VERSION));
+    // The menu entry's name without ".desktop", so the desktop matches the window to the entry.
+    QApplication::setDesktopFileName(QStringLiteral(KINVARLET_APP_ID));
     QApplication::setWindowIcon(AppIcon());
     InstallJapaneseTranslations(app);
 }

@@ -8,8 +8,8 @@
 class MainWindow;
 class QApplication;
 
-// What every process of ours sets before its window: the name, the icon and Qt's own Japanese
-// texts.
+// What every process of ours sets before its window: the name, version and desktop file name,
+// the icon and Qt's own Japanese texts.
 void PrepareQtApplication(QApplication& app);
 
 // The running program: its data, fonts and seams, and the main window. The program, the picture

@@ -6,12 +6,14 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libsqlite3-dev
     libgtest-dev libgmock-dev
     libbenchmark-dev
     fonts-noto-cjk
     sqlite3
+    # the checks of the installed files
+    desktop-file-utils appstream file
 )
 if [ "${KINVARLET_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)

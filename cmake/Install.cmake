@@ -1,0 +1,44 @@
+# What `cmake --install` puts in place, and so what the Debian package holds: the program and its
+# picture tool, the menu entry, the icons for the desktop's icon theme and the AppStream data.
+include(GNUInstallDirs)
+
+# The id the desktop knows the program by: the file names of the menu entry and of the AppStream
+# data, and the desktop file name the program reports (the app id on Wayland).
+set(KINVARLET_APP_ID "io.github.kinvarlet.Kinvarlet")
+set(KINVARLET_HOMEPAGE "https://github.com/kinvarlet/kinvarlet")
+set(KINVARLET_SCREENSHOT_URL
+    "https://raw.githubusercontent.com/kinvarlet/kinvarlet/main/docs/pictures/dashboard.png")
+# The date of the release named by project(VERSION), for the AppStream release list.
+set(KINVARLET_RELEASE_DATE "2026-12-15")
+
+# Only the application set-up needs the version and the id.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/Application.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    KINVARLET_VERSION="${PROJECT_VERSION}" KINVARLET_APP_ID="${KINVARLET_APP_ID}")
+
+install(TARGETS kinvarlet kinvarlet-shot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Menu entry and AppStream data, with the id and version filled in.
+set(KINVARLET_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/kinvarlet.desktop.in
+    ${KINVARLET_DESKTOP_DIR}/${KINVARLET_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/desktop/kinvarlet.metainfo.xml.in
+    ${KINVARLET_DESKTOP_DIR}/${KINVARLET_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${KINVARLET_DESKTOP_DIR}/${KINVARLET_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KINVARLET_DESKTOP_DIR}/${KINVARLET_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon files are painted at build time by the code that paints the window icon, so the menu
+# and the window show one drawing. QSvgGenerator (Qt Svg) writes the scalable one.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+qt_add_executable(kinvarlet-icons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp)
+target_link_libraries(kinvarlet-icons PRIVATE kinvarlet_ui Qt6::Svg)
+set(KINVARLET_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icons/stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${KINVARLET_ICON_DIR}
+    COMMAND kinvarlet-icons ${KINVARLET_ICON_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/icons/stamp
+    DEPENDS kinvarlet-icons
+    COMMENT "Painting the icon files")
+add_custom_target(kinvarlet-icon-files ALL DEPENDS ${CMAKE_BINARY_DIR}/icons/stamp)
+install(DIRECTORY ${KINVARLET_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
