@@ -42,3 +42,5 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icons/stamp
     COMMENT "Painting the icon files")
 add_custom_target(kinvarlet-icon-files ALL DEPENDS ${CMAKE_BINARY_DIR}/icons/stamp)
 install(DIRECTORY ${KINVARLET_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

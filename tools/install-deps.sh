@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kinvarlet needs to build, test and run.
+# Installs the Debian packages Kinvarlet needs to build, test, package and run.
 # Does nothing when everything is present; uses sudo when not run as root.
 # KINVARLET_FUZZ_DEPS=1 adds clang and its libFuzzer runtime, which only tools/fuzz.sh needs.
 set -euo pipefail
@@ -12,8 +12,8 @@ packages=(
     libbenchmark-dev
     fonts-noto-cjk
     sqlite3
-    # the checks of the installed files
-    desktop-file-utils appstream file
+    # the checks of the installed files and of the Debian package
+    desktop-file-utils appstream file dpkg-dev
 )
 if [ "${KINVARLET_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
