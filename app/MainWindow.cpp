@@ -9,7 +9,6 @@
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
 #include "panels/incomes/IncomePanel.h"
-#include "panels/settings/SettingsLayout.h"
 #include "panels/settings/SettingsPanel.h"
 
 #include <QCloseEvent>
@@ -17,14 +16,6 @@
 #include <QWindow>
 
 #include <algorithm>
-
-namespace {
-
-void Place(QWidget* widget, const Rect& r) {
-    widget->setGeometry(ToQRect(r));
-}
-
-} // namespace
 
 MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("KINVARLET"));
@@ -135,12 +126,6 @@ void MainWindow::LayoutPanels(int width, int height) {
     graphs_->LayoutChildren();
 
     settings_->setGeometry(panelRect);
-    const SettingsLayout layout = LayoutSettingsPanel(panelWidth, height);
-    const SettingsButtons& buttons = settings_->Buttons();
-    Place(buttons.change, layout.changeButton);
-    Place(buttons.backup, layout.backupButton);
-    Place(buttons.reset, layout.resetButton);
-    Place(buttons.restore, layout.restoreButton);
     settings_->LayoutChildren();
 }
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
+
 namespace {
 
 const QString RowLabels[] = {QStringLiteral("保存場所"), QStringLiteral("バックアップ"),
@@ -35,6 +37,17 @@ void SettingsPanel::AttachButtons(const SettingsButtons& buttons) {
 }
 
 void SettingsPanel::LayoutChildren() {
+    // The main window creates the buttons; where they stand is this panel's layout.
+    const SettingsLayout layout = LayoutSettingsPanel(width(), height());
+    const std::pair<OwnerButton*, Rect> places[] = {{buttons_.change, layout.changeButton},
+                                                    {buttons_.backup, layout.backupButton},
+                                                    {buttons_.reset, layout.resetButton},
+                                                    {buttons_.restore, layout.restoreButton}};
+    for (const auto& [button, place] : places) {
+        if (button) {
+            button->setGeometry(ToQRect(place));
+        }
+    }
     update();
 }
 
