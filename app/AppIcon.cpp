@@ -1,6 +1,6 @@
 #include "app/AppIcon.h"
 
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

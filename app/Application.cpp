@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
 #include "app/AppIcon.h"
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "store/Startup.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "store/DataStore.h"
+#include "ui/AppContext.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
 #include "app/MainWindow.h"
 
-#include "app/AppContext.h"
 #include "app/AppIcon.h"
-#include "app/ControlName.h"
-#include "app/OwnerButton.h"
 #include "app/Sidebar.h"
 #include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
 #include "panels/incomes/IncomePanel.h"
 #include "panels/settings/SettingsPanel.h"
+#include "ui/AppContext.h"
+#include "ui/ControlName.h"
+#include "ui/OwnerButton.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>

@@ -1,8 +1,8 @@
 // Kinvarlet: a household's total assets and incomes, with the spending they imply.
 #include "app/Application.h"
-#include "app/Clock.h"
 #include "app/MainWindow.h"
-#include "app/QtDialogs.h"
+#include "ui/Clock.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 

@@ -4,13 +4,13 @@
 
 #include "BenchData.h"
 #include "analytics/Calendar.h"
-#include "app/AppContext.h"
-#include "app/Clock.h"
-#include "app/QtDialogs.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/MiniChartGeometry.h"
 #include "panels/dashboard/SpendingCard.h"
 #include "panels/dashboard/SummaryCards.h"
+#include "ui/AppContext.h"
+#include "ui/Clock.h"
+#include "ui/QtDialogs.h"
 
 #include "store/DataStore.h"
 

@@ -2,15 +2,15 @@
 // registration end to end as the user makes it.
 #include "BenchData.h"
 
-#include "app/AppContext.h"
 #include "app/Application.h"
-#include "app/Clock.h"
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/Navigation.h"
-#include "app/OwnerButton.h"
 #include "panels/assets/AssetPanel.h"
 #include "store/DataStore.h"
+#include "ui/AppContext.h"
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
+#include "ui/OwnerButton.h"
 
 #include <QApplication>
 #include <QLineEdit>

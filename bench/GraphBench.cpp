@@ -3,9 +3,9 @@
 // every repaint does: nothing is cached between paints.
 
 #include "BenchData.h"
-#include "app/Theme.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphTabs.h"
+#include "ui/Theme.h"
 
 #include <QImage>
 

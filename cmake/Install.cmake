@@ -32,7 +32,7 @@ install(FILES ${KINVARLET_DESKTOP_DIR}/${KINVARLET_APP_ID}.metainfo.xml
 # and the window show one drawing. QSvgGenerator (Qt Svg) writes the scalable one.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 qt_add_executable(kinvarlet-icons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp)
-target_link_libraries(kinvarlet-icons PRIVATE kinvarlet_ui Qt6::Svg)
+target_link_libraries(kinvarlet-icons PRIVATE kinvarlet_app Qt6::Svg)
 set(KINVARLET_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icons/stamp
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${KINVARLET_ICON_DIR}

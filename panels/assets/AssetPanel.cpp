@@ -1,9 +1,9 @@
 #include "panels/assets/AssetPanel.h"
 
-#include "app/AppContext.h"
 #include "panels/assets/AssetListCells.h"
 #include "panels/assets/AssetPanelLayout.h"
 #include "panels/assets/CsvExport.h"
+#include "ui/AppContext.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "panels/assets/CsvExport.h"
 
 #include "analytics/AsciiText.h"
-#include "app/Dialogs.h"
 #include "panels/entry/EntryTexts.h"
 #include "panels/incomes/IncomeCategory.h"
 #include "store/Utf.h"
+#include "ui/Dialogs.h"
 
 #include <QString>
 

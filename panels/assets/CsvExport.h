@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Clock.h"
 #include "panels/assets/Cp932.h"
 #include "store/Records.h"
+#include "ui/Clock.h"
 
 #include <cstdio>
 #include <filesystem>

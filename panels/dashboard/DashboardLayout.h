@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Rect.h"
+#include "ui/Rect.h"
 
 // Where everything on the dashboard sits for a panel of W x H pixels. Only the history section
 // and its list follow the height; everything else is fixed or follows the width.

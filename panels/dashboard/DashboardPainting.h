@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Rect.h"
-#include "app/Theme.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/SpendingCard.h"
 #include "panels/dashboard/SummaryCards.h"
+#include "ui/Rect.h"
+#include "ui/Theme.h"
 
 #include <QColor>
 #include <QString>

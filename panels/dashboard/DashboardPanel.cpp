@@ -1,9 +1,5 @@
 #include "panels/dashboard/DashboardPanel.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
-#include "app/ControlName.h"
-#include "app/Theme.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "panels/dashboard/MiniChart.h"
@@ -12,6 +8,10 @@
 #include "panels/dashboard/SpendingCard.h"
 #include "panels/dashboard/SummaryCardWidget.h"
 #include "store/DataStore.h"
+#include "ui/AppContext.h"
+#include "ui/Clock.h"
+#include "ui/ControlName.h"
+#include "ui/Theme.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,12 +1,12 @@
 #include "panels/dashboard/MiniChart.h"
 
 #include "analytics/Calendar.h"
-#include "app/AppContext.h"
-#include "app/ChartDrawing.h"
-#include "app/Clock.h"
-#include "app/Theme.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "store/DataStore.h"
+#include "ui/AppContext.h"
+#include "ui/ChartDrawing.h"
+#include "ui/Clock.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 #include <QPen>

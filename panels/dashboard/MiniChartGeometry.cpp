@@ -3,7 +3,7 @@
 #include "analytics/AsciiText.h"
 #include "analytics/AxisLabels.h"
 #include "analytics/Calendar.h"
-#include "app/ChartDrawing.h"
+#include "ui/ChartDrawing.h"
 
 #include <algorithm>
 #include <limits>

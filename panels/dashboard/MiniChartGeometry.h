@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Rect.h"
 #include "store/Records.h"
+#include "ui/Rect.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,14 +1,14 @@
 #include "panels/entry/EntryPanel.h"
 
-#include "app/AppContext.h"
-#include "app/Clock.h"
-#include "app/ControlName.h"
-#include "app/Dialogs.h"
-#include "app/OwnerButton.h"
-#include "app/SaveReport.h"
-#include "app/Theme.h"
 #include "panels/entry/AmountField.h"
 #include "panels/entry/AmountInput.h"
+#include "ui/AppContext.h"
+#include "ui/Clock.h"
+#include "ui/ControlName.h"
+#include "ui/Dialogs.h"
+#include "ui/OwnerButton.h"
+#include "ui/SaveReport.h"
+#include "ui/Theme.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Rect.h"
-#include "app/Theme.h"
 #include "panels/graph/ChartCommon.h"
 #include "store/Ledger.h"
+#include "ui/Rect.h"
+#include "ui/Theme.h"
 
 #include <QColor>
 

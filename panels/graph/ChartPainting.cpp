@@ -1,9 +1,9 @@
 #include "panels/graph/ChartPainting.h"
 
-#include "app/ChartDrawing.h"
-#include "app/Theme.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/LineChartGeometry.h"
+#include "ui/ChartDrawing.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 #include <QPen>

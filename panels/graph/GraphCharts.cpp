@@ -1,12 +1,12 @@
 #include "panels/graph/GraphCharts.h"
 
-#include "app/ControlName.h"
-#include "app/Theme.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/ChartPainting.h"
 #include "panels/graph/GraphTabs.h"
 #include "panels/graph/LineChartGeometry.h"
 #include "store/Ledger.h"
+#include "ui/ControlName.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 

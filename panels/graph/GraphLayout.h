@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Rect.h"
 #include "panels/graph/GraphTabs.h"
+#include "ui/Rect.h"
 
 #include <QColor>
 

@@ -1,12 +1,12 @@
 #include "panels/graph/GraphPanel.h"
 
-#include "app/AppContext.h"
-#include "app/ControlName.h"
-#include "app/Theme.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphLayout.h"
 #include "panels/graph/GraphTabButton.h"
 #include "store/DataStore.h"
+#include "ui/AppContext.h"
+#include "ui/ControlName.h"
+#include "ui/Theme.h"
 
 #include <QComboBox>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "panels/graph/GraphTabButton.h"
 
-#include "app/ControlName.h"
-#include "app/Theme.h"
 #include "panels/graph/GraphTabs.h"
+#include "ui/ControlName.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analytics/MonthSummary.h"
-#include "app/Rect.h"
-#include "app/Theme.h"
 #include "panels/graph/ChartCommon.h"
 #include "store/Records.h"
+#include "ui/Rect.h"
+#include "ui/Theme.h"
 
 #include <QColor>
 #include <QPoint>

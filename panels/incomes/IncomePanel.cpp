@@ -1,10 +1,10 @@
 #include "panels/incomes/IncomePanel.h"
 
-#include "app/AppContext.h"
 #include "panels/assets/CsvExport.h"
 #include "panels/incomes/IncomeCategory.h"
 #include "panels/incomes/IncomeListCells.h"
 #include "panels/incomes/IncomePanelLayout.h"
+#include "ui/AppContext.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clock.h"
-#include "app/Dialogs.h"
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
 #include "panels/settings/SettingsPanel.h"
 
-#include "app/AppContext.h"
-#include "app/Dialogs.h"
-#include "app/OwnerButton.h"
-#include "app/Theme.h"
 #include "panels/settings/SettingsDialogs.h"
 #include "panels/settings/SettingsLayout.h"
 #include "store/Backup.h"
 #include "store/DataStore.h"
 #include "store/Reset.h"
 #include "store/Restore.h"
+#include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/OwnerButton.h"
+#include "ui/Theme.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,7 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/OwnerButton.h"
 #include "app/Sidebar.h"
-#include "app/TextRecorder.h"
 #include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
@@ -9,6 +7,8 @@
 #include "panels/settings/SettingsPanel.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/OwnerButton.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>

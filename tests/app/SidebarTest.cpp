@@ -1,7 +1,7 @@
 #include "app/Navigation.h"
 #include "app/Sidebar.h"
-#include "app/TextRecorder.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
 
 #include <gtest/gtest.h>
 

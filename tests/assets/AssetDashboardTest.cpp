@@ -2,9 +2,9 @@
 #include "panels/assets/AssetPanel.h"
 
 #include "app/Navigation.h"
-#include "app/TextRecorder.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "support/EntryPanelDriver.h"
+#include "tools/shot/TextRecorder.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>

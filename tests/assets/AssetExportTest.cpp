@@ -1,9 +1,9 @@
 // The export button of the asset panel: the save dialog it asks for, the file and the result.
 #include "panels/assets/AssetPanel.h"
 
-#include "app/OwnerButton.h"
 #include "support/EntryPanelDriver.h"
 #include "support/EntryTestUtil.h"
+#include "ui/OwnerButton.h"
 
 #include <gtest/gtest.h>
 

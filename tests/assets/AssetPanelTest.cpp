@@ -2,13 +2,13 @@
 // messages, the list, the database file and the other views checked after each step.
 #include "panels/assets/AssetPanel.h"
 
-#include "app/AppContext.h"
-#include "app/OwnerButton.h"
-#include "app/SaveReport.h"
-#include "app/TextRecorder.h"
 #include "support/EntryPanelDriver.h"
 #include "support/EntryTestUtil.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/AppContext.h"
+#include "ui/OwnerButton.h"
+#include "ui/SaveReport.h"
 
 #include <QComboBox>
 #include <QDateEdit>

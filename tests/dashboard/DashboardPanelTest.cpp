@@ -1,11 +1,11 @@
 #include "panels/dashboard/DashboardPanel.h"
 
-#include "app/TextRecorder.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/MiniChart.h"
 #include "panels/dashboard/SummaryCardWidget.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
 
 #include "DashboardTestData.h"
 

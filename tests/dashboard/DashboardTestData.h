@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/AmountText.h"
+#include "support/RectPrinting.h"
 #include "support/TestRecords.h"
 
 #include <QString>

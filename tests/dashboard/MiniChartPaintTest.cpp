@@ -1,9 +1,9 @@
 #include "panels/dashboard/MiniChart.h"
 
 #include "analytics/Calendar.h"
-#include "app/TextRecorder.h"
-#include "app/Theme.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/Theme.h"
 
 #include "DashboardTestData.h"
 

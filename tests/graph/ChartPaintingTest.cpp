@@ -1,11 +1,11 @@
 #include "panels/graph/ChartPainting.h"
-#include "app/ChartDrawing.h"
-#include "app/TextRecorder.h"
-#include "app/Theme.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphTabs.h"
 #include "panels/graph/LineChartGeometry.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/ChartDrawing.h"
+#include "ui/Theme.h"
 
 #include "GraphTestData.h"
 

@@ -1,10 +1,10 @@
-#include "panels/graph/GraphPanel.h"
-#include "app/ControlName.h"
-#include "app/TextRecorder.h"
 #include "panels/graph/GraphCharts.h"
+#include "panels/graph/GraphPanel.h"
 #include "panels/graph/GraphTabButton.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/ControlName.h"
 
 #include "GraphTestData.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/graph/ChartCommon.h"
+#include "support/RectPrinting.h"
 #include "support/TestRecords.h"
 
 #include <string>

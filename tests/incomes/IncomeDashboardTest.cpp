@@ -3,10 +3,10 @@
 #include "panels/incomes/IncomePanel.h"
 
 #include "app/Navigation.h"
-#include "app/TextRecorder.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/SpendingCard.h"
 #include "support/EntryPanelDriver.h"
+#include "tools/shot/TextRecorder.h"
 
 #include <QLineEdit>
 

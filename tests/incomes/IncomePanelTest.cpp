@@ -2,11 +2,11 @@
 // shares with the asset panel.
 #include "panels/incomes/IncomePanel.h"
 
-#include "app/OwnerButton.h"
-#include "app/SaveReport.h"
-#include "app/TextRecorder.h"
 #include "support/EntryPanelDriver.h"
 #include "support/EntryTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/OwnerButton.h"
+#include "ui/SaveReport.h"
 
 #include <QComboBox>
 #include <QDateEdit>

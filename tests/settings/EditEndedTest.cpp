@@ -4,11 +4,11 @@
 
 #include "app/MainWindow.h"
 #include "app/Navigation.h"
-#include "app/OwnerButton.h"
 #include "panels/assets/AssetPanel.h"
 #include "panels/incomes/IncomePanel.h"
 #include "store/Backup.h"
 #include "support/EntryPanelDriver.h"
+#include "ui/OwnerButton.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "panels/settings/SettingsLayout.h"
+#include "support/RectPrinting.h"
 #include "support/TestRecords.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Navigation.h"
-#include "app/OwnerButton.h"
-#include "app/TextRecorder.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/OwnerButton.h"
 
 namespace {
 

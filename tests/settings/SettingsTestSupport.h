@@ -3,13 +3,13 @@
 // The settings panel on its own, over a started store in a temporary per-user folder, with the
 // refreshers written down in the order they run.
 
-#include "app/AppContext.h"
-#include "app/TextRecorder.h"
 #include "panels/settings/SettingsPanel.h"
 #include "store/OpenStore.h"
 #include "store/Startup.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/AppContext.h"
 
 #include <QFontMetrics>
 

@@ -1,9 +1,9 @@
 #include "support/EntryPanelDriver.h"
 
-#include "app/ControlName.h"
-#include "app/OwnerButton.h"
-#include "app/Theme.h"
 #include "store/Utf.h"
+#include "ui/ControlName.h"
+#include "ui/OwnerButton.h"
+#include "ui/Theme.h"
 
 #include <QComboBox>
 #include <QDateEdit>

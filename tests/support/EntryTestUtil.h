@@ -4,6 +4,7 @@
 // that read well in failure messages.
 
 #include "store/StoreTestSupport.h"
+#include "support/RectPrinting.h"
 #include "store/Utf.h"
 
 #include <ostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Clock.h"
+#include "ui/Clock.h"
 
 // A clock that stands still at a moment the test chose (and may move).
 class FixedClock : public Clock {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AppContext.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "store/DataStore.h"
 #include "support/FakeDialogs.h"
 #include "support/FixedClock.h"
 #include "support/TempAppData.h"
+#include "ui/AppContext.h"
 
 // The whole program as the user starts it, on a fresh temporary per-user folder, with fake dialogs
 // and a fixed clock:

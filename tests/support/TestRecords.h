@@ -1,14 +1,11 @@
 #pragma once
 
-// Records and ledgers in one line, and readable rectangles in failure messages: shared by every
-// test executable.
+// Records and ledgers in one line: shared by every test executable, the core's included.
 
-#include "app/Rect.h"
 #include "store/Ledger.h"
 
 #include <cstdint>
 #include <initializer_list>
-#include <ostream>
 #include <string_view>
 
 inline AssetRecord Asset(int32_t year, int32_t month, int32_t day, int64_t amount,
@@ -36,8 +33,4 @@ inline Ledger LedgerOf(std::initializer_list<AssetRecord> assets,
         InsertIncomeSorted(ledger, i);
     }
     return ledger;
-}
-
-inline void PrintTo(const Rect& r, std::ostream* os) {
-    *os << "Rect{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/RectPrinting.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>

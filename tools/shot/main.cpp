@@ -3,10 +3,10 @@
 // panel shown in turn, writes the texts it painted to texts.tsv, shuts down and lists the files.
 // It never waits for a person: messages go to standard error and take their default answer.
 #include "app/Application.h"
-#include "app/Clock.h"
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
+#include "tools/shot/Pictures.h"
+#include "ui/Clock.h"
+#include "ui/Dialogs.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "app/TextRecorder.h"
-#include "app/Theme.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/Theme.h"
 
 #include <QFontInfo>
 #include <QPainter>

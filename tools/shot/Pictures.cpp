@@ -1,9 +1,9 @@
-#include "app/Pictures.h"
+#include "tools/shot/Pictures.h"
 
 #include "app/MainWindow.h"
-#include "app/TextRecorder.h"
-#include "app/Theme.h"
 #include "panels/graph/GraphPanel.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/Theme.h"
 
 #include <QDir>
 #include <QFile>

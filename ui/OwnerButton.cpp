@@ -1,4 +1,4 @@
-#include "app/OwnerButton.h"
+#include "ui/OwnerButton.h"
 
 #include <QFontMetrics>
 #include <QPainter>

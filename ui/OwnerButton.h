@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Theme.h"
+#include "ui/Theme.h"
 
 #include <QAbstractButton>
 

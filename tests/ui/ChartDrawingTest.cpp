@@ -1,5 +1,5 @@
-#include "app/ChartDrawing.h"
 #include "support/WidgetTestUtil.h"
+#include "ui/ChartDrawing.h"
 
 #include <QImage>
 #include <QPainter>

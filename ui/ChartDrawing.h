@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Rect.h"
+#include "ui/Rect.h"
 
 #include <QColor>
 #include <QPoint>

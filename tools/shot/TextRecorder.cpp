@@ -1,4 +1,4 @@
-#include "app/TextRecorder.h"
+#include "tools/shot/TextRecorder.h"
 
 #include <QPaintEngine>
 #include <QTransform>

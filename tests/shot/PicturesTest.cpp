@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
-#include "app/Pictures.h"
-#include "app/TextRecorder.h"
 #include "panels/graph/GraphPanel.h"
 #include "support/TestApp.h"
+#include "tools/shot/Pictures.h"
+#include "tools/shot/TextRecorder.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "app/SaveReport.h"
+#include "ui/SaveReport.h"
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 QString SaveFailureText() {
     return QStringLiteral("変更をデータベースファイルに保存できませんでした。\n"

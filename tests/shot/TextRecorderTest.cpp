@@ -1,5 +1,5 @@
-#include "app/TextRecorder.h"
-#include "app/Theme.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/Theme.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/ChartDrawing.h"
+#include "ui/ChartDrawing.h"
 
 #include <QImage>
 #include <QPainter>

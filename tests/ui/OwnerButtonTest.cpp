@@ -1,6 +1,6 @@
-#include "app/OwnerButton.h"
-#include "app/TextRecorder.h"
 #include "support/WidgetTestUtil.h"
+#include "tools/shot/TextRecorder.h"
+#include "ui/OwnerButton.h"
 
 #include <gtest/gtest.h>
 
