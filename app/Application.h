@@ -24,8 +24,8 @@ public:
     // The fonts, the data start-up, then the main window (created, not shown). False when the
     // database cannot be used: the user has been told and no window exists.
     bool Start();
-    // Both lists saved once more and the database closed; runs once, when the window closes (or
-    // when the application goes away with its window still open).
+    // What a failed save left pending written and the database closed; runs once, when the window
+    // closes (or when the application goes away with its window still open).
     void Shutdown();
 
     MainWindow* Window() const { return window_.get(); }

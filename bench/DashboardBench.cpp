@@ -2,7 +2,7 @@
 // of the data (the summary cards), over the large ledger: 20,000 snapshots and 100,000 incomes
 // over 100 years, with today in the middle of them.
 
-#include "BenchData.h"
+#include "BenchApp.h"
 #include "analytics/Calendar.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/MiniChartGeometry.h"
@@ -20,14 +20,12 @@
 
 namespace {
 
-constexpr int TodayYear = 2050;
-constexpr int TodayMonth = 6;
-constexpr int TodayDay = 15;
+const LocalTime Today = BenchClock().Now();
 
 void BM_SpendingCard_Large(benchmark::State& state) {
     const Ledger& ledger = LargeBenchLedger();
     for (auto _ : state) {
-        SpendingCard card = ComputeSpendingCard(ledger, TodayYear, TodayMonth);
+        SpendingCard card = ComputeSpendingCard(ledger, Today.year, Today.month);
         benchmark::DoNotOptimize(card);
     }
 }
@@ -36,7 +34,7 @@ void BM_SummaryCards_Large(benchmark::State& state) {
     const Ledger& ledger = LargeBenchLedger();
     SummaryCards cards;
     for (auto _ : state) {
-        RefreshSummaryCards(cards, ledger, TodayYear, TodayMonth);
+        RefreshSummaryCards(cards, ledger, Today.year, Today.month);
         benchmark::DoNotOptimize(cards);
     }
 }
@@ -44,7 +42,7 @@ void BM_SummaryCards_Large(benchmark::State& state) {
 // The chart window of a dashboard at the default window size, inside its 2-px edge.
 void BM_MiniChartGeometry_Large(benchmark::State& state) {
     const Ledger& ledger = LargeBenchLedger();
-    const int64_t today = JulianDay(TodayYear, TodayMonth, TodayDay);
+    const int64_t today = JulianDay(Today.year, Today.month, Today.day);
     for (auto _ : state) {
         MiniChartGeometry g = ComputeMiniChart(ledger.AssetList, today, 800, 146);
         benchmark::DoNotOptimize(g.marks.data());
@@ -52,11 +50,6 @@ void BM_MiniChartGeometry_Large(benchmark::State& state) {
     state.counters["points"] =
         static_cast<double>(ComputeMiniChart(ledger.AssetList, today, 800, 146).points.size());
 }
-
-class BenchClock : public Clock {
-public:
-    LocalTime Now() const override { return {TodayYear, TodayMonth, TodayDay, 12, 0, 0}; }
-};
 
 // One whole repaint of the dashboard at the window's opening size: the panel with its spending
 // card, the three card windows, the chart and the list.
@@ -74,6 +67,9 @@ void BM_DashboardPaint_Large(benchmark::State& state) {
         panel.render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
+    // The snapshots the chart plots: today's year and every later one.
+    state.counters["points"] = static_cast<double>(
+        MiniChartPoints(store.ledger.AssetList, JulianDay(Today.year, Today.month, Today.day)).size());
 }
 
 BENCHMARK(BM_SpendingCard_Large)->Unit(benchmark::kMicrosecond);

@@ -1,56 +1,36 @@
-// The asset panel's costs that grow with the data: refreshing its history list, and one
-// registration end to end as the user makes it.
-#include "BenchData.h"
+// The entry panels' costs that grow with the data: refreshing a history list, and each change a
+// user makes (register, update, delete) end to end as the user waits for it: the form read and
+// confirmed, the list changed, the change written to the database file (committed, with SQLite's
+// syncs), every refresher run and the panel shown laid out and painted.
+#include "BenchApp.h"
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/Navigation.h"
 #include "panels/assets/AssetPanel.h"
+#include "panels/entry/EntryTexts.h"
+#include "panels/incomes/IncomePanel.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
+#include "ui/ControlName.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace {
 
-// Every question answered with its first button (OK, Yes); no file is ever chosen.
-class AnswerFirst : public Dialogs {
-public:
-    MessageAnswer Message(QWidget*, const QString&, const QString&, MessageIcon,
-                          MessageButtons buttons) override {
-        return DefaultAnswer(buttons);
-    }
-    std::optional<QString> SaveFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> OpenFileName(const FileDialogRequest&) override { return std::nullopt; }
-};
-
-// A temporary per-user folder ("APPDATA") for as long as the benchmark runs.
-class BenchAppData {
-public:
-    BenchAppData() {
-        if (!dir_.Path().empty()) {
-            setenv("APPDATA", dir_.Path().c_str(), 1);
-        }
-    }
-    bool Ok() const { return !dir_.Path().empty(); }
-
-private:
-    BenchTempDir dir_;
-};
-
-// RefreshAssetList over range(0) snapshots with the list shown: the model reset alone, and with
-// the events it causes (the view's layout and the repaint of the visible rows) when range(1) is 1.
+// RefreshAssetList over range(0) snapshots with the list shown, as the user waits for it: the
+// model reset, then the view's layout and the repaint of the panel with the visible rows (the
+// reset alone only marks the view for a later layout).
 void BM_RefreshAssetList(benchmark::State& state) {
     DataStore store;
     store.ledger = MakeBenchLedger(static_cast<size_t>(state.range(0)), 0);
@@ -62,60 +42,140 @@ void BM_RefreshAssetList(benchmark::State& state) {
     panel.LayoutChildren();
     panel.show();
     QApplication::processEvents();
-    const bool withEvents = state.range(1) != 0;
     for (auto _ : state) {
         panel.RefreshAssetList();
-        if (withEvents) {
-            QApplication::processEvents();
-        }
+        LayOutAndPaint(panel);
     }
-    QApplication::processEvents();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_RefreshAssetList)
-    ->ArgNames({"snapshots", "events"})
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RefreshAssetList)->ArgName("snapshots")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One registration as the user makes it, over 20,000 snapshots: the amount typed, "登録する"
-// clicked and confirmed, the sorted insertion, the rewrite of the table in a database file, the
-// history list, the dashboard and the graphs refreshed, and the asset panel repainted.
-void BM_RegisterAsset_Large(benchmark::State& state) {
-    BenchAppData appData;
-    AnswerFirst dialogs;
-    SystemClock clock;
-    Application app(dialogs, clock);
-    if (!appData.Ok() || !app.Start()) {
-        state.SkipWithError("start-up failed");
-        return;
+// The program started on a database holding the ledger, its window shown on one entry panel.
+class EntryScene {
+public:
+    EntryScene(const Ledger& ledger, int panelIndex) : appData_(ledger), app_(dialogs_, clock_) {
+        if (!appData_.Ok() || !app_.Start()) {
+            return;
+        }
+        MainWindow& window = *app_.Window();
+        window.show();
+        window.ShowPanel(panelIndex);
+        panel_ = panelIndex == PanelAssetInput ? static_cast<EntryPanel*>(window.Assets())
+                                               : static_cast<EntryPanel*>(window.Incomes());
+        QApplication::processEvents();
+        const EntryControlIds& ids = panel_->Description().ids;
+        amount_ = panel_->findChild<QLineEdit*>(ControlName(ids.amountField));
+        registerButton_ = panel_->findChild<OwnerButton*>(ControlName(ids.registerButton));
+        list_ = panel_->findChild<QTableView*>(ControlName(ids.historyList));
     }
-    app.Store().ledger.AssetList = LargeBenchLedger().AssetList;
-    if (!SaveAssets(app.Store())) {
-        state.SkipWithError("save failed");
-        return;
+    ~EntryScene() {
+        if (app_.Window()) {
+            app_.Window()->close();
+        }
     }
-    app.Context().refreshers.RefreshAll();
-    MainWindow& window = *app.Window();
-    window.show();
-    window.ShowPanel(PanelAssetInput);
-    QApplication::processEvents();
-    AssetPanel& panel = *window.Assets();
-    auto* amount = panel.findChild<QLineEdit*>(QStringLiteral("id1021"));
-    auto* registerButton = panel.findChild<OwnerButton*>(QStringLiteral("id1023"));
-    if (!amount || !registerButton) {
-        state.SkipWithError("controls not found");
+
+    // Why the scene cannot be used, or nullptr.
+    const char* Error() const {
+        if (!appData_.Ok() || !app_.Window()) {
+            return "start-up failed";
+        }
+        return amount_ && registerButton_ && list_ ? nullptr : "controls not found";
+    }
+
+    // The amount typed and "登録する" (or "更新する") clicked; every question answers OK.
+    void Send(const QString& amount) {
+        amount_->setText(amount);
+        registerButton_->click();
+        LayOutAndPaint(*panel_);
+    }
+    // A click on the row's "編集" or "削除" cell.
+    void ClickCell(int row, int column) { emit list_->clicked(list_->model()->index(row, column)); }
+    void Paint() { LayOutAndPaint(*panel_); }
+
+    DataStore& Store() { return app_.Store(); }
+
+private:
+    AnswerFirst dialogs_;
+    BenchClock clock_;
+    BenchAppData appData_;
+    Application app_;
+    EntryPanel* panel_ = nullptr;
+    QLineEdit* amount_ = nullptr;
+    OwnerButton* registerButton_ = nullptr;
+    QTableView* list_ = nullptr;
+};
+
+void Label(benchmark::State& state, EntryScene& scene) {
+    const Ledger& l = scene.Store().ledger;
+    state.counters["snapshots"] = static_cast<double>(l.AssetList.size());
+    state.counters["incomes"] = static_cast<double>(l.IncomeList.size());
+    state.counters["pending"] = scene.Store().assetsPending || scene.Store().incomesPending;
+}
+
+void RunRegister(benchmark::State& state, const Ledger& ledger, int panelIndex) {
+    EntryScene scene(ledger, panelIndex);
+    if (const char* error = scene.Error()) {
+        state.SkipWithError(error);
         return;
     }
     for (auto _ : state) {
-        amount->setText(QStringLiteral("3250000"));
-        registerButton->click();
-        panel.repaint();
+        scene.Send(QStringLiteral("3250000"));
     }
-    state.counters["snapshots"] = static_cast<double>(app.Store().ledger.AssetList.size());
-    window.close();
+    Label(state, scene);
 }
-BENCHMARK(BM_RegisterAsset_Large)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One registration over the large ledger (20,000 snapshots and 100,000 incomes).
+void BM_RegisterAsset_Large(benchmark::State& state) {
+    RunRegister(state, LargeBenchLedger(), PanelAssetInput);
+}
+void BM_RegisterIncome_Large(benchmark::State& state) {
+    RunRegister(state, LargeBenchLedger(), PanelIncomeInput);
+}
+// One registration of an income at 1, 10 and 100 times the realistic household.
+void BM_RegisterIncome_Growth(benchmark::State& state) {
+    RunRegister(state, RealisticBenchLedger(static_cast<int>(state.range(0))), PanelIncomeInput);
+}
+
+// An income in the middle of the list loaded with "編集", its amount changed and "更新する" sent.
+void BM_UpdateIncome_Large(benchmark::State& state) {
+    EntryScene scene(LargeBenchLedger(), PanelIncomeInput);
+    if (const char* error = scene.Error()) {
+        state.SkipWithError(error);
+        return;
+    }
+    const int row = static_cast<int>(scene.Store().ledger.IncomeList.size() / 2);
+    int64_t amount = 1000;
+    for (auto _ : state) {
+        scene.ClickCell(row, EditColumn);
+        scene.Send(QString::number(++amount));
+    }
+    Label(state, scene);
+}
+
+// An income in the middle of the list deleted with "削除" and confirmed.
+void BM_DeleteIncome_Large(benchmark::State& state) {
+    EntryScene scene(LargeBenchLedger(), PanelIncomeInput);
+    if (const char* error = scene.Error()) {
+        state.SkipWithError(error);
+        return;
+    }
+    const int row = static_cast<int>(scene.Store().ledger.IncomeList.size() / 2);
+    for (auto _ : state) {
+        scene.ClickCell(row, DeleteColumn);
+        scene.Paint();
+    }
+    Label(state, scene);
+}
+
+BENCHMARK(BM_RegisterAsset_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterIncome_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateIncome_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteIncome_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterIncome_Growth)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

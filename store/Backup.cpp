@@ -85,6 +85,5 @@ bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, cons
 }
 
 bool BackupData(DataStore& store, const std::u16string& target) {
-    return store.db && SaveAssets(store) && SaveIncomes(store) &&
-           BackupDatabase(store.db, store.paths.DatabasePath, target);
+    return store.db && SavePending(store) && BackupDatabase(store.db, store.paths.DatabasePath, target);
 }

@@ -19,6 +19,6 @@ bool CopyIntoNewFile(sqlite3* source, const std::filesystem::path& path);
 // file itself (databasePath, compared by identity).
 bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, const std::u16string& target);
 
-// The settings panel's backup: both lists saved, then BackupDatabase, stopping at the first
-// failure. False without a connection.
+// The settings panel's backup: whatever a failed save left pending written first (so the copy
+// holds what is shown), then BackupDatabase, stopping at the first failure. False without a connection.
 bool BackupData(DataStore& store, const std::u16string& target);

@@ -2,10 +2,14 @@
 
 #include "store/DataStore.h"
 #include "store/Statement.h"
+#include "store/TableWrites.h"
+#include "store/Tables.h"
 #include "store/Utf.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -24,83 +28,43 @@ constexpr const char* IncomesSchemaSql =
 
 constexpr int SchemaVersion = 2;
 
-// A memo column as UTF-16. False only when SQLite could not produce the text (out of memory);
-// a NULL value reads as empty.
-bool ReadMemo(sqlite3_stmt* stmt, int column, Memo& memo) {
-    const void* text = sqlite3_column_text16(stmt, column);
-    if (!text) {
-        return sqlite3_column_type(stmt, column) == SQLITE_NULL;
+// The number of rows of the table, so a load can take its memory at once instead of growing the
+// list as it reads (copying every record each time). Nothing when it cannot be counted.
+template <typename Record> std::optional<size_t> CountRows(DatabaseHandle& db) {
+    Statement count(db.get(), Table<Record>::Count);
+    if (!count || count.Step() != SQLITE_ROW) {
+        return std::nullopt;
     }
-    const int bytes = sqlite3_column_bytes16(stmt, column);
-    memo.Assign(std::u16string_view(static_cast<const char16_t*>(text),
-                                    static_cast<size_t>(bytes) / sizeof(char16_t)));
-    return true;
+    return static_cast<size_t>(std::max<int64_t>(sqlite3_column_int64(count.get(), 0), 0));
 }
 
-bool BindMemo(sqlite3_stmt* stmt, int index, const Memo& memo) {
-    const std::u16string_view text = memo.View();
-    return sqlite3_bind_text16(stmt, index, text.data(), static_cast<int>(text.size() * sizeof(char16_t)),
-                               SQLITE_TRANSIENT) == SQLITE_OK;
-}
-
-// Reads every row of the query into the list. A step that fails part-way is not a complete
-// table, so the list is emptied rather than left half-filled.
-template <typename Record, typename ReadRow>
-bool LoadList(DatabaseHandle& db, const char* sql, std::vector<Record>& list, ReadRow readRow) {
+// Reads every row of the table into the list, in the list's order, each record with its row id.
+// A step that fails part-way is not a complete table, so the list is emptied rather than left
+// half-filled.
+template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>& list) {
     list.clear();
     if (!db) {
         return false;
     }
-    Statement stmt(db.get(), sql);
+    Statement stmt(db.get(), Table<Record>::Load);
     if (!stmt) {
         return false;
+    }
+    if (const std::optional<size_t> rows = CountRows<Record>(db)) {
+        list.reserve(*rows);
     }
     for (;;) {
         const int rc = stmt.Step();
         if (rc == SQLITE_DONE) {
             return true;
         }
-        Record record;
-        if (rc != SQLITE_ROW || !readRow(stmt.get(), record)) {
+        Record& record = list.emplace_back();
+        if (rc != SQLITE_ROW || !Table<Record>::Read(stmt.get(), 1, record)) {
             list.clear();
             return false;
         }
-        list.push_back(record);
+        record.rowId = sqlite3_column_int64(stmt.get(), 0);
     }
-}
-
-// Rewrites a whole table from the list in one transaction. Any failure, the COMMIT included,
-// rolls back so the table keeps what it held before.
-template <typename Record, typename BindRow>
-bool SaveList(DatabaseHandle& db, const char* deleteSql, const char* insertSql,
-              const std::vector<Record>& list, BindRow bindRow) {
-    if (!db) {
-        return false;
-    }
-    if (!ExecSql(db, "BEGIN IMMEDIATE;")) {
-        return false;
-    }
-    bool ok = ExecSql(db, deleteSql);
-    if (ok) {
-        Statement insert(db.get(), insertSql);
-        ok = static_cast<bool>(insert);
-        if (ok) {
-            for (const Record& record : list) {
-                if (!bindRow(insert.get(), record) || insert.Step() != SQLITE_DONE) {
-                    ok = false;
-                    break;
-                }
-                sqlite3_reset(insert.get());
-            }
-        }
-    }
-    if (ok && ExecSql(db, "COMMIT;")) {
-        return true;
-    }
-    // A COMMIT that failed (the file is busy, say) leaves the transaction open: end it here, or
-    // every later save would fail to begin its own.
-    ExecSql(db, "ROLLBACK;");
-    return false;
 }
 
 } // namespace
@@ -197,47 +161,29 @@ bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
 }
 
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
-    // Only the start of a memo is ever kept (63 UTF-16 units), so only that much is converted: a
-    // memo of hundreds of megabytes read whole as UTF-16 would need gigabytes. 63 characters are
-    // at least 63 units.
-    return LoadList(db, "SELECT ymd, amount, substr(memo, 1, 63) FROM assets ORDER BY ymd DESC, id DESC;", list,
-                    [](sqlite3_stmt* stmt, AssetRecord& r) {
-                        UnpackYmd(sqlite3_column_int(stmt, 0), r.year, r.month, r.day);
-                        r.amount = sqlite3_column_int64(stmt, 1);
-                        return ReadMemo(stmt, 2, r.memo);
-                    });
+    return LoadList(db, list);
 }
 
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
-    return LoadList(db,
-                    "SELECT ymd, amount, category, substr(memo, 1, 63) FROM incomes ORDER BY ymd DESC, id DESC;",
-                    list,
-                    [](sqlite3_stmt* stmt, IncomeRecord& r) {
-                        UnpackYmd(sqlite3_column_int(stmt, 0), r.year, r.month, r.day);
-                        r.amount = sqlite3_column_int64(stmt, 1);
-                        r.category = ShownCategory(sqlite3_column_int(stmt, 2));
-                        return ReadMemo(stmt, 3, r.memo);
-                    });
+    return LoadList(db, list);
+}
+
+bool SaveAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
+    return WriteWholeTable(db, list);
+}
+
+bool SaveIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
+    return WriteWholeTable(db, list);
 }
 
 bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list) {
-    return SaveList(db, "DELETE FROM assets;", "INSERT INTO assets(ymd, amount, memo) VALUES(?,?,?);", list,
-                    [](sqlite3_stmt* stmt, const AssetRecord& r) {
-                        return sqlite3_bind_int64(stmt, 1, RecordYmd(r)) == SQLITE_OK &&
-                               sqlite3_bind_int64(stmt, 2, r.amount) == SQLITE_OK &&
-                               BindMemo(stmt, 3, r.memo);
-                    });
+    std::vector<AssetRecord> copy = list;
+    return WriteWholeTable(db, copy);
 }
 
 bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list) {
-    return SaveList(db, "DELETE FROM incomes;",
-                    "INSERT INTO incomes(ymd, amount, category, memo) VALUES(?,?,?,?);", list,
-                    [](sqlite3_stmt* stmt, const IncomeRecord& r) {
-                        return sqlite3_bind_int64(stmt, 1, RecordYmd(r)) == SQLITE_OK &&
-                               sqlite3_bind_int64(stmt, 2, r.amount) == SQLITE_OK &&
-                               sqlite3_bind_int64(stmt, 3, r.category) == SQLITE_OK &&
-                               BindMemo(stmt, 4, r.memo);
-                    });
+    std::vector<IncomeRecord> copy = list;
+    return WriteWholeTable(db, copy);
 }
 
 void CloseDatabase(DatabaseHandle& db) {
@@ -250,7 +196,11 @@ bool ChangeSavePath(DataStore& store, const std::u16string& newPath) {
         return false;
     }
     store.paths.DatabasePath = newPath;
-    if (SaveAssets(store) && SaveIncomes(store)) {
+    // The file's own rows make way for the lists, both tables in one transaction: a move that
+    // fails leaves that file as it was and the lists' row ids naming rows of the old one.
+    if (ReplaceBothTables(store.db, store.ledger)) {
+        store.assetsPending = false;
+        store.incomesPending = false;
         WriteSavePathSetting(store.paths);
         return true;
     }

@@ -48,18 +48,24 @@ bool CopyAllPages(sqlite3* source, sqlite3* destination);
 // it the current connection. On failure the previous connection stays current and untouched.
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
 
-// Replaces the whole list by the table's rows (ymd DESC, id DESC). The list is cleared first; a
-// load that cannot read every row returns false and leaves the list empty.
+// Replaces the whole list by the table's rows (ymd DESC, id DESC), each record with its row id.
+// The list is cleared first; a load that cannot read every row returns false and leaves the list
+// empty.
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
 
-// Replaces the whole table by the list in one transaction; the first record gets the smallest id.
-// Any failure, COMMIT included, rolls back and returns false.
+// Makes the table hold exactly the list, in one transaction, so that loading gives back the
+// list's order: rows of records that did not change are left as they are, the others updated,
+// deleted or inserted, and the records take their rows' ids. Any failure, COMMIT included, rolls
+// back and returns false.
+bool SaveAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
+bool SaveIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
+// The same for a list that is not kept (the row ids go with a copy).
 bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list);
 bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list);
 
 void CloseDatabase(DatabaseHandle& db);
 
-// Moves the data to the database file at newPath: opens it, writes both lists into it and stores
-// the path in config.ini. On failure the previous file stays current and DatabasePath unchanged.
+// Moves the data to the database file at newPath: opens it, replaces its rows by both lists and
+// stores the path in config.ini. On failure the previous file stays current and DatabasePath unchanged.
 bool ChangeSavePath(DataStore& store, const std::u16string& newPath);

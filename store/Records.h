@@ -35,8 +35,14 @@ struct AssetRecord {
     int32_t day = 0;
     int64_t amount = 0; // whole yen
     Memo memo;
+    // The table row that holds the record (its id), 0 while no row does. Never shown, and not one
+    // of the record's values: records are equal when their values are, whatever rows hold them.
+    int64_t rowId = 0;
 
-    friend bool operator==(const AssetRecord&, const AssetRecord&) = default;
+    friend bool operator==(const AssetRecord& a, const AssetRecord& b) {
+        return a.year == b.year && a.month == b.month && a.day == b.day && a.amount == b.amount &&
+               a.memo == b.memo;
+    }
 };
 
 // The income categories: 0 給与, 1 副収入, 2 その他. A stored value outside 0-2 is read, shown and
@@ -57,8 +63,12 @@ struct IncomeRecord {
     int64_t amount = 0; // whole yen
     int32_t category = 0;
     Memo memo;
+    int64_t rowId = 0; // as in AssetRecord: not one of the values
 
-    friend bool operator==(const IncomeRecord&, const IncomeRecord&) = default;
+    friend bool operator==(const IncomeRecord& a, const IncomeRecord& b) {
+        return a.year == b.year && a.month == b.month && a.day == b.day && a.amount == b.amount &&
+               a.category == b.category && a.memo == b.memo;
+    }
 };
 
 // The packed date: year*10000 + month*100 + day in signed 32-bit arithmetic (wrapping, as the

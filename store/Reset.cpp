@@ -12,5 +12,9 @@ bool ResetAllData(DataStore& store) {
     }
     LoadAssets(store.db, store.ledger.AssetList);
     LoadIncomes(store.db, store.ledger.IncomeList);
+    // The file holds what it held: no later save may take the lists read back (or left empty by
+    // a read that failed) for changes to write over it.
+    store.assetsPending = false;
+    store.incomesPending = false;
     return false;
 }

@@ -106,9 +106,18 @@ bool LooksUsable(const std::u16string& source, DatabaseHandle& chosen) {
            HasTable(chosen, "assets") && HasOnlyPlainTables(chosen) && PassesQuickCheck(chosen);
 }
 
+// Read back with their row ids, the lists would be saved without a single write: without them
+// every row is deleted and inserted again.
+template <typename Record> std::vector<Record>& WithoutRowIds(std::vector<Record>& list) {
+    for (Record& r : list) {
+        r.rowId = 0;
+    }
+    return list;
+}
+
 // Proves on a private copy at path that the program can work with the file: opened read-write as
-// the program opens its own file, schema added, both lists loaded and saved again. The copy is
-// thrown away afterwards, so the saves commit: that proves the COMMIT too.
+// the program opens its own file, schema added, both lists loaded and every row written again. The
+// copy is thrown away afterwards, so the saves commit: that proves the COMMIT too.
 bool ProvesUsable(sqlite3* chosen, const std::filesystem::path& copy) {
     if (!CopyIntoNewFile(chosen, copy)) {
         return false;
@@ -117,8 +126,8 @@ bool ProvesUsable(sqlite3* chosen, const std::filesystem::path& copy) {
     std::vector<AssetRecord> assets;
     std::vector<IncomeRecord> incomes;
     return OpenDatabase(trial, Utf8ToUtf16(copy.string())) && sqlite3_db_readonly(trial.get(), "main") == 0 &&
-           LoadAssets(trial, assets) && LoadIncomes(trial, incomes) && SaveAssets(trial, assets) &&
-           SaveIncomes(trial, incomes);
+           LoadAssets(trial, assets) && LoadIncomes(trial, incomes) && SaveAssets(trial, WithoutRowIds(assets)) &&
+           SaveIncomes(trial, WithoutRowIds(incomes));
 }
 
 // A write the program will make, begun and rolled back: the file takes writes on this connection.
@@ -218,6 +227,8 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
     }
     store.ledger.AssetList = std::move(assets);
     store.ledger.IncomeList = std::move(incomes);
+    store.assetsPending = false;
+    store.incomesPending = false;
     return true;
 }
 
@@ -240,5 +251,6 @@ bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source) {
         return false;
     }
     store.ledger.AssetList = std::move(assets);
+    store.assetsPending = false;
     return true;
 }

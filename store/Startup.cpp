@@ -86,8 +86,8 @@ bool StartData(DataStore& store) {
     return true;
 }
 
-void ShutdownData(DataStore& store) {
-    SaveAssets(store);
-    SaveIncomes(store);
+bool ShutdownData(DataStore& store) {
+    const bool saved = SavePending(store);
     CloseDatabase(store.db);
+    return saved;
 }

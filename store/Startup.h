@@ -17,5 +17,6 @@ void SeedSampleData(DataStore& store);
 // to the file. The caller tells the user and stops.
 bool StartData(DataStore& store);
 
-// The data side of shutdown: both lists saved once more, the connection closed.
-void ShutdownData(DataStore& store);
+// The data side of shutdown: what a failed save left pending is written (nothing when every
+// change was saved), then the connection is closed. False when something could not be written.
+bool ShutdownData(DataStore& store);

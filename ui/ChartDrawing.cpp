@@ -26,6 +26,48 @@ QImage MakeDotStamp() {
     return stamp;
 }
 
+// Within one column the line only goes up and down. It covers the rows from the topmost point to
+// the bottommost, one row more above where it turns back on the topmost row and one more below
+// where it turns back on the bottommost (the round join's half disc), and around the first and
+// last points what their joins with the neighbouring columns add, which depends only on which way
+// the line leaves the first point and reaches the last. So the run keeps its first point, its
+// first turn on either extreme row, the first turn on the other one after that, and its last
+// point; where two of these fall on one row, the point just before the second stays between them
+// so that the turn is still made. rows holds the run's rows in order, a repeated row once.
+void AppendColumnRun(std::vector<QPoint>& path, int x, const std::vector<int>& rows) {
+    const size_t last = rows.size() - 1;
+    const auto [topmost, bottommost] = std::minmax_element(rows.begin(), rows.end());
+    const int top = *topmost;
+    const int bottom = *bottommost;
+    path.emplace_back(x, rows[0]);
+    // A point between the first and the last on an extreme row is a turn there.
+    size_t turn = 1;
+    while (turn < last && rows[turn] != top && rows[turn] != bottom) {
+        ++turn;
+    }
+    if (turn < last) {
+        if (rows[turn] == rows[0]) {
+            path.emplace_back(x, rows[turn - 1]);
+        }
+        path.emplace_back(x, rows[turn]);
+        const int other = rows[turn] == top ? bottom : top;
+        size_t next = turn + 1;
+        while (next < last && rows[next] != other) {
+            ++next;
+        }
+        if (next < last) {
+            path.emplace_back(x, rows[next]);
+            turn = next;
+        }
+        if (rows[turn] == rows[last]) {
+            path.emplace_back(x, rows[last - 1]);
+        }
+    }
+    if (last > 0) {
+        path.emplace_back(x, rows[last]);
+    }
+}
+
 } // namespace
 
 // A wide pen's outline through thousands of points costs far more than linear time to fill, so
@@ -69,4 +111,22 @@ void DrawSnapshotDot(QPainter& painter, QPoint centre) {
     static const QImage stamp = MakeDotStamp();
     const Rect box = SnapshotDotBox(centre);
     painter.drawImage(box.left, box.top, stamp);
+}
+
+std::vector<QPoint> LinePath(const std::vector<QPoint>& points) {
+    std::vector<QPoint> path;
+    path.reserve(points.size());
+    std::vector<int> run;
+    size_t i = 0;
+    while (i < points.size()) {
+        const int x = points[i].x();
+        run.clear();
+        for (; i < points.size() && points[i].x() == x; ++i) {
+            if (run.empty() || run.back() != points[i].y()) {
+                run.push_back(points[i].y());
+            }
+        }
+        AppendColumnRun(path, x, run);
+    }
+    return path;
 }

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <span>
+#include <vector>
 
 class QPainter;
 
@@ -18,6 +19,12 @@ inline const QColor SnapshotDotColor{68, 68, 68};
 // and cut square at the two ends, the same pixels as one QPainter::drawPolyline with a round-joined
 // flat-capped pen. Nothing for fewer than two points. Its time grows linearly with the points.
 void DrawChartLine(QPainter& painter, std::span<const QPoint> points);
+
+// The path the 2-px line takes through the points. A run of points in one pixel column (dense
+// histories put dozens in each) is cut to its first and last point and its first turns on the
+// topmost and the bottommost row: the line covers the same pixels, and painting stays quick
+// however many snapshots there are. Both charts draw their line through it.
+std::vector<QPoint> LinePath(const std::vector<QPoint>& points);
 
 // A snapshot's dot fills a disc 9 px across centred on its point, rows 5, 7, 9, 9, 9, 9, 9, 7 and
 // 5 px wide: exactly this box, x - 4 to x + 5 and y - 4 to y + 5 (right and bottom left out).

@@ -44,10 +44,10 @@ EntryListSource AssetRows(const DataStore& store) {
 } // namespace
 
 AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
-    : EntryPanel(
-          context, AssetPanelDescription(),
-          std::make_unique<LedgerEntryList<AssetRecord>>(
-              context.store, LedgerBinding<AssetRecord>{&Ledger::AssetList, &InsertAssetSorted, &SaveAssets}),
-          AssetRows(context.store), parent) {
+    : EntryPanel(context, AssetPanelDescription(),
+                 std::make_unique<LedgerEntryList<AssetRecord>>(
+                     context.store, LedgerBinding<AssetRecord>{&Ledger::AssetList, &RegisterAsset,
+                                                               &UpdateAsset, &DeleteAsset}),
+                 AssetRows(context.store), parent) {
     setObjectName(QStringLiteral("InputPanel"));
 }

@@ -48,12 +48,17 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
             for (const ChartMark& mark : g.marks) {
                 polyline.emplace_back(mark.x, mark.y);
             }
-            DrawChartLine(painter, polyline);
+            // A year of daily snapshots puts a dozen points in a pixel column: the line is drawn
+            // only through those that make its pixels there.
+            DrawChartLine(painter, LinePath(polyline));
         }
 
         for (size_t i = 0; i < g.marks.size(); ++i) {
             const ChartMark& mark = g.marks[i];
-            DrawSnapshotDot(painter, QPoint(mark.x, mark.y));
+            // A dot on the very place of the one before it would paint the same pixels again.
+            if (i == 0 || mark.x != g.marks[i - 1].x || mark.y != g.marks[i - 1].y) {
+                DrawSnapshotDot(painter, QPoint(mark.x, mark.y));
+            }
             if (mark.dateLabelRect) {
                 DrawTextLine(painter, *mark.dateLabelRect, QString::fromStdU16String(g.points[i].label),
                              fonts.FontSmall, Theme::TextMuted, Qt::AlignHCenter | Qt::AlignTop);

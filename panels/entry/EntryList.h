@@ -25,26 +25,29 @@ EntryValues ToEntryValues(const IncomeRecord& record);
 void FromEntryValues(const EntryValues& values, AssetRecord& record);
 void FromEntryValues(const EntryValues& values, IncomeRecord& record);
 
-// The one list of the Ledger an entry panel changes, and how that list is saved.
+// The one list of the Ledger an entry panel changes. Each change is made in the list and written
+// to the database file at once; it returns whether the file holds it (when not, the change stays
+// in the list and the next save that succeeds writes it).
 class EntryList {
 public:
     virtual ~EntryList() = default;
     virtual size_t Count() const = 0;
     // i < Count().
     virtual EntryValues At(size_t i) const = 0;
-    // Removes record i; false, with nothing changed, when there is no record i.
-    virtual bool Remove(size_t i) = 0;
-    // Inserts in front of every record of the same date or older; returns the position taken.
-    virtual size_t InsertSorted(const EntryValues& values) = 0;
-    // Rewrites the list's table in the database file.
-    virtual bool Save() = 0;
+    // A new record in front of every record of the same date or older.
+    virtual bool Register(const EntryValues& values) = 0;
+    // Record i replaced, the new values placed as a new record would be.
+    virtual bool Update(size_t i, const EntryValues& values) = 0;
+    // Record i removed.
+    virtual bool Delete(size_t i) = 0;
 };
 
-// How one list of the Ledger is reached, kept in order and saved.
+// How one list of the Ledger is reached and changed.
 template <typename Record> struct LedgerBinding {
     std::vector<Record> Ledger::*list = nullptr;
-    size_t (*insertSorted)(Ledger&, const Record&) = nullptr;
-    bool (*save)(DataStore&) = nullptr;
+    bool (*registerRecord)(DataStore&, const Record&) = nullptr;
+    bool (*update)(DataStore&, size_t, const Record&) = nullptr;
+    bool (*remove)(DataStore&, size_t) = nullptr;
 };
 
 template <typename Record> class LedgerEntryList final : public EntryList {
@@ -53,23 +56,22 @@ public:
 
     size_t Count() const override { return List().size(); }
     EntryValues At(size_t i) const override { return ToEntryValues(List()[i]); }
-    bool Remove(size_t i) override {
-        std::vector<Record>& list = List();
-        if (i >= list.size()) {
-            return false;
-        }
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        return true;
+    bool Register(const EntryValues& values) override {
+        return binding_.registerRecord(store_, ToRecord(values));
     }
-    size_t InsertSorted(const EntryValues& values) override {
-        Record record;
-        FromEntryValues(values, record);
-        return binding_.insertSorted(store_.ledger, record);
+    // An index outside the list changes nothing.
+    bool Update(size_t i, const EntryValues& values) override {
+        return i < Count() && binding_.update(store_, i, ToRecord(values));
     }
-    bool Save() override { return binding_.save(store_); }
+    bool Delete(size_t i) override { return i < Count() && binding_.remove(store_, i); }
 
 private:
     std::vector<Record>& List() const { return store_.ledger.*binding_.list; }
+    static Record ToRecord(const EntryValues& values) {
+        Record record;
+        FromEntryValues(values, record);
+        return record;
+    }
 
     DataStore& store_;
     LedgerBinding<Record> binding_;

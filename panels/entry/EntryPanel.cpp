@@ -229,18 +229,16 @@ void EntryPanel::RegisterOrUpdate() {
     }
     if (editing) {
         const std::optional<size_t> edited = state_.LocateEdited(*list_);
-        if (!edited || !list_->Remove(*edited)) {
+        if (!edited) {
             EndLostEdit();
             return;
         }
-        list_->InsertSorted(*values);
-        const bool saved = list_->Save();
+        const bool saved = list_->Update(*edited, *values);
         ResetForm();
         Changed(saved);
         return;
     }
-    list_->InsertSorted(*values);
-    const bool saved = list_->Save();
+    const bool saved = list_->Register(*values);
     amountField_->clear();
     memoField_->clear();
     const LocalTime today = context_.clock.Now();
@@ -280,11 +278,13 @@ void EntryPanel::DeleteRow(size_t row) {
     if (!Confirm(description_.deleteQuestion, list_->At(row), true)) {
         return;
     }
+    if (row >= list_->Count()) {
+        return; // the list changed while the question was open
+    }
     if (state_.RowDeleted(static_cast<int>(row))) {
         ResetForm();
     }
-    list_->Remove(row);
-    Changed(list_->Save());
+    Changed(list_->Delete(row));
 }
 
 void EntryPanel::Changed(bool saved) {

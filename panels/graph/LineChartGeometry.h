@@ -3,6 +3,7 @@
 #include "analytics/MonthSummary.h"
 #include "panels/graph/ChartCommon.h"
 #include "store/Records.h"
+#include "ui/ChartDrawing.h"
 #include "ui/Rect.h"
 #include "ui/Theme.h"
 
@@ -90,12 +91,6 @@ struct LineChartGeometry {
     int XOfDay(int64_t day) const;
     int YOfValue(int64_t v) const;
 };
-
-// The path the 2-px line takes through the points. A run of points in one pixel column (dense
-// histories put dozens in each) is cut to its first and last point and its first turns on the
-// topmost and the bottommost row: the line covers the same pixels, and painting stays quick
-// however many snapshots there are.
-std::vector<QPoint> LinePath(const std::vector<QPoint>& points);
 
 LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int period, int width, int height);
 

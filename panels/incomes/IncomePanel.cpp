@@ -57,8 +57,8 @@ EntryListSource IncomeRows(const DataStore& store) {
 IncomePanel::IncomePanel(AppContext& context, QWidget* parent)
     : EntryPanel(context, IncomePanelDescription(),
                  std::make_unique<LedgerEntryList<IncomeRecord>>(
-                     context.store,
-                     LedgerBinding<IncomeRecord>{&Ledger::IncomeList, &InsertIncomeSorted, &SaveIncomes}),
+                     context.store, LedgerBinding<IncomeRecord>{&Ledger::IncomeList, &RegisterIncome,
+                                                                &UpdateIncome, &DeleteIncome}),
                  IncomeRows(context.store), parent) {
     setObjectName(QStringLiteral("IncomePanel"));
 }

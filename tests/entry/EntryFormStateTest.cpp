@@ -44,8 +44,9 @@ protected:
     }
     void Edit(int row) { state.BeginEdit(row, list.At(static_cast<size_t>(row))); }
 
-    DataStore store;
-    LedgerEntryList<AssetRecord> list{store, {&Ledger::AssetList, &InsertAssetSorted, &SaveAssets}};
+    DataStore store; // no database: the saves fail, the lists change all the same
+    LedgerEntryList<AssetRecord> list{store,
+                                      {&Ledger::AssetList, &RegisterAsset, &UpdateAsset, &DeleteAsset}};
     EntryFormState state;
 };
 
@@ -71,7 +72,8 @@ TEST_P(EntryFormStateDelete, KeepsNamingTheSameRecord) {
     Edit(c.edited);
     const EntryValues edited = list.At(static_cast<size_t>(c.edited));
     EXPECT_EQ(state.RowDeleted(c.deleted), c.endsEdit);
-    ASSERT_TRUE(list.Remove(static_cast<size_t>(c.deleted)));
+    list.Delete(static_cast<size_t>(c.deleted));
+    ASSERT_EQ(list.Count(), 4u);
     EXPECT_EQ(state.EditIndex(), c.indexAfter);
     if (!c.endsEdit) {
         EXPECT_EQ(state.LocateEdited(list), static_cast<size_t>(c.indexAfter));
@@ -101,20 +103,26 @@ TEST_F(EntryFormStateTest, AnUpdateFindsOnlyTheRecordThatWasLoaded) {
     EXPECT_EQ(state.EditIndex(), -1);
 }
 
-TEST_F(EntryFormStateTest, ListNeverRemovesOutsideItself) {
-    EXPECT_FALSE(list.Remove(5));
-    EXPECT_FALSE(list.Remove(SIZE_MAX));
+TEST_F(EntryFormStateTest, ListNeverChangesOutsideItself) {
+    EXPECT_FALSE(list.Delete(5));
+    EXPECT_FALSE(list.Delete(SIZE_MAX));
+    EXPECT_FALSE(list.Update(5, list.At(0)));
     EXPECT_EQ(store.ledger.AssetList.size(), 5u);
-    EXPECT_TRUE(list.Remove(4));
+    list.Delete(4);
     EXPECT_EQ(store.ledger.AssetList.size(), 4u);
 }
 
-TEST_F(EntryFormStateTest, InsertSortedGoesBeforeTheSameDate) {
+TEST_F(EntryFormStateTest, RegisterAndUpdateGoBeforeTheSameDate) {
     EntryValues v = list.At(2); // 2026/04/03
     v.amount = 77;
-    EXPECT_EQ(list.InsertSorted(v), 2u);
+    list.Register(v);
     EXPECT_EQ(store.ledger.AssetList[2].amount, 77);
     EXPECT_EQ(store.ledger.AssetList[3].amount, 3000);
+    v.amount = 78;
+    list.Update(3, v); // the older record of the date, moved in front of the newer
+    EXPECT_EQ(store.ledger.AssetList[2].amount, 78);
+    EXPECT_EQ(store.ledger.AssetList[3].amount, 77);
+    EXPECT_EQ(store.ledger.AssetList.size(), 6u);
 }
 
 } // namespace

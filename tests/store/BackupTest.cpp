@@ -27,8 +27,13 @@ protected:
 };
 
 TEST_F(BackupTest, CopyHoldsTheListsAndNothingElseIsLeftBeside) {
-    // A change in memory that no save has written yet must be in the copy as well.
-    store.ledger.AssetList.insert(store.ledger.AssetList.begin(), Asset(2026, 5, 1, 3300000, u"新"));
+    // A change whose save failed must be in the copy as well.
+    {
+        OtherConnection other(file);
+        other.Exec("BEGIN IMMEDIATE;");
+        ASSERT_FALSE(RegisterAsset(store, Asset(2026, 5, 1, 3300000, u"新")));
+        other.Exec("COMMIT;");
+    }
     ASSERT_TRUE(BackupData(store, U16(target)));
 
     const auto copy = ReadLists(target);
@@ -45,6 +50,8 @@ TEST_F(BackupTest, ReplacesAnEarlierBackupOfTheSameName) {
     ASSERT_TRUE(BackupData(store, U16(target)));
     store.ledger.AssetList = {Asset(2027, 1, 1, 1)};
     store.ledger.IncomeList.clear();
+    ASSERT_TRUE(SaveAssets(store));
+    ASSERT_TRUE(SaveIncomes(store));
     ASSERT_TRUE(BackupData(store, U16(target)));
     const auto copy = ReadLists(target);
     EXPECT_EQ(copy.assets, store.ledger.AssetList);

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using storetest::Asset;
-using storetest::DamageLastLeaf;
+using storetest::DamageFirstLeaf;
 using storetest::Income;
 using storetest::OtherConnection;
 using storetest::ReadBytes;
@@ -111,7 +113,7 @@ TEST_F(DatabaseTest, ListsRoundTrip) {
     // The file holds UTF-8 text and the packed dates.
     OtherConnection check(file);
     EXPECT_EQ(
-        check.Column("SELECT ymd || ' ' || memo FROM incomes ORDER BY id;"),
+        check.Column("SELECT ymd || ' ' || memo FROM incomes ORDER BY id DESC;"),
         (std::vector<std::string>{"20260425 ", "20260405 \xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
                                   "20260325 '; DROP TABLE incomes;--"}));
 }
@@ -131,11 +133,12 @@ TEST_F(DatabaseTest, SaveReplacesTheWholeTableAndAnEmptyListEmptiesIt) {
     EXPECT_EQ(check.Integer("SELECT COUNT(*) FROM assets;"), 0);
 }
 
-TEST_F(DatabaseTest, RecordsOfOneDateSwapAtEverySaveAndReload) {
+TEST_F(DatabaseTest, RecordsOfOneDateKeepTheirOrderAtEverySaveAndReload) {
     Ledger ledger;
     InsertAssetSorted(ledger, Asset(2026, 3, 1, 1));
     InsertAssetSorted(ledger, Asset(2026, 4, 10, 2));
     InsertAssetSorted(ledger, Asset(2026, 4, 10, 3)); // goes before the other 2026-04-10
+    InsertAssetSorted(ledger, Asset(2026, 4, 10, 5));
     InsertAssetSorted(ledger, Asset(2026, 4, 12, 4));
     InsertIncomeSorted(ledger, Income(2026, 4, 25, 10, 0));
     InsertIncomeSorted(ledger, Income(2026, 4, 25, 20, 1));
@@ -146,19 +149,25 @@ TEST_F(DatabaseTest, RecordsOfOneDateSwapAtEverySaveAndReload) {
         }
         return out;
     };
-    ASSERT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 3, 2, 1}));
+    ASSERT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 5, 3, 2, 1}));
     ASSERT_EQ(amounts(ledger.IncomeList), (std::vector<int64_t>{20, 10}));
 
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
+        ASSERT_TRUE(SaveIncomes(db, ledger.IncomeList));
+        ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
+        ASSERT_TRUE(LoadIncomes(db, ledger.IncomeList));
+        EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 5, 3, 2, 1}));
+        EXPECT_EQ(amounts(ledger.IncomeList), (std::vector<int64_t>{20, 10}));
+    }
+    // Reordered in memory (the oldest of the date moved first, a new one in the middle): the
+    // records that no longer fit their ids get new ones.
+    std::rotate(ledger.AssetList.begin() + 1, ledger.AssetList.begin() + 3, ledger.AssetList.begin() + 4);
+    ledger.AssetList.insert(ledger.AssetList.begin() + 2, Asset(2026, 4, 10, 6));
+    ASSERT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 2, 6, 5, 3, 1}));
     ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
-    ASSERT_TRUE(SaveIncomes(db, ledger.IncomeList));
     ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
-    ASSERT_TRUE(LoadIncomes(db, ledger.IncomeList));
-    EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 2, 3, 1}));
-    EXPECT_EQ(amounts(ledger.IncomeList), (std::vector<int64_t>{10, 20}));
-
-    ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
-    ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
-    EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 3, 2, 1}));
+    EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 2, 6, 5, 3, 1}));
 }
 
 TEST_F(DatabaseTest, CategoryOutsideTheThreeLoadsAsOther) {
@@ -342,7 +351,7 @@ TEST_F(DatabaseTest, LoadBlockedByAnotherWriterFailsWithTheListEmpty) {
 }
 
 TEST_F(DatabaseTest, LoadThatBreaksOffPartWayLeavesTheListEmpty) {
-    // Newest first, one record a day: the oldest rows go last into the table and are read last.
+    // Newest first, one record a day: the oldest rows go first into the table and are read last.
     std::vector<AssetRecord> many;
     std::vector<IncomeRecord> incomes;
     for (int i = 2999; i >= 0; --i) {
@@ -353,8 +362,8 @@ TEST_F(DatabaseTest, LoadThatBreaksOffPartWayLeavesTheListEmpty) {
     ASSERT_TRUE(SaveAssets(db, many));
     ASSERT_TRUE(SaveIncomes(db, incomes));
     CloseDatabase(db);
-    ASSERT_NE(DamageLastLeaf(file, "assets"), 0);
-    ASSERT_NE(DamageLastLeaf(file, "incomes"), 0);
+    ASSERT_NE(DamageFirstLeaf(file, "assets"), 0);
+    ASSERT_NE(DamageFirstLeaf(file, "incomes"), 0);
     // The damage is where the query reads last: rows come before the error.
     const auto outcome =
         StepThrough(file, "SELECT ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;");

@@ -9,6 +9,7 @@
 namespace {
 
 using storetest::Asset;
+using storetest::DamageFirstLeaf;
 using storetest::DamageLastLeaf;
 using storetest::Income;
 using storetest::OtherConnection;
@@ -80,20 +81,22 @@ TEST_F(StartupTest, FirstStartSeedsTheSampleDataAndWritesConfig) {
     EXPECT_EQ(TableIncomes(Db()), SampleIncomes);
     OtherConnection check(Db());
     EXPECT_EQ(check.Integer("PRAGMA user_version;"), 2);
-    EXPECT_EQ(check.Column("SELECT ymd || ',' || amount || ',' || memo FROM assets ORDER BY id;"),
+    // The oldest record is written first, so the newest of a date has the largest id.
+    EXPECT_EQ(check.Column("SELECT ymd || ',' || amount || ',' || memo FROM assets ORDER BY id DESC;"),
               (std::vector<std::string>{"20260403,3250000,",
                                         "20260215,3165000,\xE7\xB5\xA6\xE6\x96\x99\xE6\x97\xA5",
                                         "20260110,3200000,", "20251002,3080000,"}));
-    EXPECT_EQ(check.Column(
-                  "SELECT ymd || ',' || amount || ',' || category || ',' || memo FROM incomes ORDER BY id;"),
-              (std::vector<std::string>{"20260425,250000,0,",
-                                        "20260405,70000,1,\xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
-                                        "20260325,250000,0,", "20260225,250000,0,"}));
+    EXPECT_EQ(
+        check.Column(
+            "SELECT ymd || ',' || amount || ',' || category || ',' || memo FROM incomes ORDER BY id DESC;"),
+        (std::vector<std::string>{"20260425,250000,0,",
+                                  "20260405,70000,1,\xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
+                                  "20260325,250000,0,", "20260225,250000,0,"}));
 }
 
 TEST_F(StartupTest, SecondStartLoadsWithoutSeedingAgain) {
     ASSERT_TRUE(StartData(store));
-    store.ledger.AssetList.erase(store.ledger.AssetList.begin());
+    ASSERT_TRUE(DeleteAsset(store, 0));
     ShutdownData(store);
 
     DataStore again;
@@ -245,7 +248,7 @@ protected:
 };
 
 TEST_F(DamagedStartupTest, AssetTableThatBreaksOffPartWay) {
-    ASSERT_NE(DamageLastLeaf(Db(), "assets"), 0);
+    ASSERT_NE(DamageFirstLeaf(Db(), "assets"), 0);
     ASSERT_GT(StepThrough(Db(), "SELECT ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;").rows, 0);
     ExpectFailedStartLeavesTheFileAlone();
 }
@@ -284,16 +287,20 @@ TEST_F(DamagedStartupTest, MigrationThatCannotCountTheAssetRows) {
     EXPECT_FALSE(std::filesystem::exists(folder / "config.ini"));
 }
 
-TEST_F(StartupTest, ShutdownRewritesBothTablesAndCloses) {
+TEST_F(StartupTest, ShutdownWritesOnlyWhatAFailedSaveLeftPendingAndCloses) {
     ASSERT_TRUE(StartData(store));
     {
         OtherConnection other(Db());
-        other.Exec("DELETE FROM assets; DELETE FROM incomes;");
+        other.Exec("BEGIN IMMEDIATE;");
+        EXPECT_FALSE(DeleteIncome(store, 0));
+        other.Exec("COMMIT;");
+        // Rows the program never changed are not its to write back.
+        other.Exec("DELETE FROM assets;");
     }
-    ShutdownData(store);
+    EXPECT_TRUE(ShutdownData(store));
     EXPECT_FALSE(store.db);
-    EXPECT_EQ(TableAssets(Db()), SampleAssets);
-    EXPECT_EQ(TableIncomes(Db()), SampleIncomes);
+    EXPECT_TRUE(TableAssets(Db()).empty());
+    EXPECT_EQ(TableIncomes(Db()), std::vector<IncomeRecord>(SampleIncomes.begin() + 1, SampleIncomes.end()));
 }
 
 } // namespace

@@ -83,15 +83,17 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// Overwrites one page of a database file with garbage: the rightmost leaf of the named b-tree,
-// which holds its last rows. Returns the page number, 0 when none was found.
-inline int64_t DamageLastLeaf(const std::filesystem::path& file, const std::string& btree) {
+// Overwrites one page of a database file with garbage: the leftmost leaf of the named b-tree (it
+// holds the first rows) when first, else the rightmost (the last rows). Returns the page number,
+// 0 when none was found.
+inline int64_t DamageEndLeaf(const std::filesystem::path& file, const std::string& btree, bool first) {
     int64_t page = 0;
     int64_t pageSize = 0;
     {
         OtherConnection db(file);
-        const auto pages = db.Column("SELECT pageno FROM dbstat WHERE name='" + btree +
-                                     "' AND pagetype='leaf' ORDER BY path DESC LIMIT 1;");
+        const auto pages =
+            db.Column("SELECT pageno FROM dbstat WHERE name='" + btree +
+                      "' AND pagetype='leaf' ORDER BY path " + (first ? "ASC" : "DESC") + " LIMIT 1;");
         if (pages.empty()) {
             return 0;
         }
@@ -103,6 +105,14 @@ inline int64_t DamageLastLeaf(const std::filesystem::path& file, const std::stri
     const std::string garbage(static_cast<size_t>(pageSize), '\xFF');
     f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     return f.good() ? page : 0;
+}
+
+inline int64_t DamageLastLeaf(const std::filesystem::path& file, const std::string& btree) {
+    return DamageEndLeaf(file, btree, false);
+}
+
+inline int64_t DamageFirstLeaf(const std::filesystem::path& file, const std::string& btree) {
+    return DamageEndLeaf(file, btree, true);
 }
 
 // How many rows a query yields before it stops, and whether it stopped on an error.

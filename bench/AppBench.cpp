@@ -1,0 +1,107 @@
+// Start-up and shutdown of the whole program on a database holding the ledger: what a user waits
+// for between starting Kinvarlet and seeing its dashboard, and between closing the window and the
+// program being gone. Each iteration is a whole start or a whole close, so they run a fixed number
+// of times.
+#include "BenchApp.h"
+
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int StartsPerRun = 10;
+
+// The data start-up (storage location, open, integrity of the tables as read, both lists loaded),
+// the main window's creation and the first paint of the dashboard into an offscreen image at the
+// window's opening size.
+void RunStartup(benchmark::State& state, const Ledger& ledger) {
+    BenchAppData appData(ledger);
+    if (!appData.Ok()) {
+        state.SkipWithError("setup failed");
+        return;
+    }
+    AnswerFirst dialogs;
+    BenchClock clock;
+    QImage image(DefaultWindowSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        std::optional<Application> app(std::in_place, dialogs, clock);
+        if (!app->Start()) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
+        MainWindow& window = *app->Window();
+        window.resize(DefaultWindowSize);
+        window.LayoutPanels(DefaultWindowSize.width(), DefaultWindowSize.height());
+        window.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Startup_Large(benchmark::State& state) {
+    RunStartup(state, LargeBenchLedger());
+}
+void BM_Startup_Growth(benchmark::State& state) {
+    RunStartup(state, RealisticBenchLedger(static_cast<int>(state.range(0))));
+}
+
+// Closing the window after every change was saved: the shutdown writes nothing and closes the
+// database; the window and the lists are then released as the program ends.
+void RunShutdown(benchmark::State& state, const Ledger& ledger) {
+    BenchAppData appData(ledger);
+    if (!appData.Ok()) {
+        state.SkipWithError("setup failed");
+        return;
+    }
+    AnswerFirst dialogs;
+    BenchClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Application> app(std::in_place, dialogs, clock);
+        if (!app->Start()) {
+            state.SkipWithError("start-up failed");
+            break;
+        }
+        app->Window()->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        app->Window()->close();
+        app.reset();
+    }
+}
+
+void BM_Shutdown_Large(benchmark::State& state) {
+    RunShutdown(state, LargeBenchLedger());
+}
+void BM_Shutdown_Growth(benchmark::State& state) {
+    RunShutdown(state, RealisticBenchLedger(static_cast<int>(state.range(0))));
+}
+
+BENCHMARK(BM_Startup_Large)->Unit(benchmark::kMillisecond)->Iterations(StartsPerRun);
+BENCHMARK(BM_Startup_Growth)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(StartsPerRun);
+BENCHMARK(BM_Shutdown_Large)->Unit(benchmark::kMillisecond)->Iterations(StartsPerRun);
+BENCHMARK(BM_Shutdown_Growth)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(StartsPerRun);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+// The writes of one list's table: the whole list in one transaction, or one row in a transaction
+// of its own. Each is all or nothing: anything that fails, the COMMIT included, rolls back.
+
+#include "store/Database.h"
+#include "store/Ledger.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Makes the table hold exactly the list. Rows of records whose values did not change stay as
+// they are, every column included; changed rows are updated, rows no record names are deleted
+// and new records inserted. Within a date the records get row ids that fall from the front of
+// the list to the back, so loading gives back the list's order; the ids are stored in the list
+// once the transaction has committed.
+template <typename Record> bool WriteWholeTable(DatabaseHandle& db, std::vector<Record>& list);
+
+// Replaces every row of both tables by the lists, in one transaction, as when the lists move into
+// a file that held other data: on failure the file and the lists' row ids stay as they were.
+bool ReplaceBothTables(DatabaseHandle& db, Ledger& ledger);
+
+// Inserts the record as a new row; the table gives it an id above every id it has used, which
+// puts it in front of the rows of its date. Its row id, or nothing on failure.
+template <typename Record> std::optional<int64_t> InsertRow(DatabaseHandle& db, const Record& record);
+
+// Writes the record's values over its row (record.rowId). The record is taken to stand in front
+// of every other record of its date, so its row gets a new id above the table's when one of them
+// has a larger one. The row's id afterwards, or nothing on failure (a missing row included).
+template <typename Record> std::optional<int64_t> UpdateRow(DatabaseHandle& db, const Record& record);
+
+// Deletes the row with that id. True also when no row had it.
+template <typename Record> bool DeleteRow(DatabaseHandle& db, int64_t rowId);

@@ -1,0 +1,56 @@
+#pragma once
+
+// How each kind of record maps onto the rows of its table: the SQL of every statement the store
+// runs on the table, and the reading and binding of a record's values. The loads and every kind
+// of save share it, so a column is named in one place only.
+
+#include "store/Records.h"
+
+struct sqlite3_stmt;
+
+template <typename Record> struct Table;
+
+// Every statement that writes binds the record's values to parameters 1..ValueCount, in the
+// order of the columns, and row ids after them.
+template <> struct Table<AssetRecord> {
+    static constexpr const char* Name = "assets";
+    static constexpr int ValueCount = 3;
+    static constexpr const char* Count = "SELECT COUNT(*) FROM assets;";
+    // The list's order: newest first, and within a date the larger id first.
+    static constexpr const char* Load =
+        "SELECT id, ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;";
+    static constexpr const char* Rows = "SELECT id, ymd, amount, memo FROM assets ORDER BY id;";
+    // A NULL id lets the table choose the next one.
+    static constexpr const char* Insert = "INSERT INTO assets(ymd, amount, memo, id) VALUES(?1, ?2, ?3, ?4);";
+    static constexpr const char* Update = "UPDATE assets SET ymd=?1, amount=?2, memo=?3, id=?4 WHERE id=?5;";
+    static constexpr const char* Delete = "DELETE FROM assets WHERE id=?1;";
+    static constexpr const char* DeleteAll = "DELETE FROM assets;";
+    static constexpr const char* NewerOfDate = "SELECT EXISTS(SELECT 1 FROM assets WHERE ymd=?1 AND id>?2);";
+    static constexpr const char* MaxId = "SELECT max(id) FROM assets;";
+
+    // Reads the values from the columns first, first + 1, ...; false when the memo cannot be read.
+    static bool Read(sqlite3_stmt* stmt, int first, AssetRecord& record);
+    static bool Bind(sqlite3_stmt* stmt, const AssetRecord& record);
+};
+
+template <> struct Table<IncomeRecord> {
+    static constexpr const char* Name = "incomes";
+    static constexpr int ValueCount = 4;
+    static constexpr const char* Count = "SELECT COUNT(*) FROM incomes;";
+    static constexpr const char* Load =
+        "SELECT id, ymd, amount, category, substr(memo, 1, 63) FROM incomes ORDER BY ymd DESC, id DESC;";
+    static constexpr const char* Rows =
+        "SELECT id, ymd, amount, category, substr(memo, 1, 63) FROM incomes ORDER BY id;";
+    static constexpr const char* Insert =
+        "INSERT INTO incomes(ymd, amount, category, memo, id) VALUES(?1, ?2, ?3, ?4, ?5);";
+    static constexpr const char* Update =
+        "UPDATE incomes SET ymd=?1, amount=?2, category=?3, memo=?4, id=?5 WHERE id=?6;";
+    static constexpr const char* Delete = "DELETE FROM incomes WHERE id=?1;";
+    static constexpr const char* DeleteAll = "DELETE FROM incomes;";
+    static constexpr const char* NewerOfDate = "SELECT EXISTS(SELECT 1 FROM incomes WHERE ymd=?1 AND id>?2);";
+    static constexpr const char* MaxId = "SELECT max(id) FROM incomes;";
+
+    // A stored category outside 0-2 reads as 2.
+    static bool Read(sqlite3_stmt* stmt, int first, IncomeRecord& record);
+    static bool Bind(sqlite3_stmt* stmt, const IncomeRecord& record);
+};
