@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QFrame;
 class QPaintDevice;
 class QPainter;
 
@@ -68,8 +69,18 @@ void DrawSectionHeader(QPainter& painter, const Rect& rect, const QString& text,
 QString ElideToWidth(const QString& text, const QFont& font, int width,
                      const QPaintDevice* device = nullptr);
 
+// The font a caption or label in a box of fixed width is painted with: font itself when the text
+// fits the width, else the same face and size condensed just enough to fit (down to 85 % of its
+// width), as the narrow kana of the program's first-choice face would; font again when even that
+// is too wide. device: the one painted on (null: the screen).
+QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintDevice* device = nullptr);
+
 // Single-line text in the rectangle, clipped to it, never wrapped. align: Qt::Alignment flags
 // (Qt::AlignLeft | Qt::AlignVCenter and so on; without a vertical flag the text sits at the top).
 // elide: cut with an ellipsis at the end when too long.
 void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
                   const QColor& color, int align, bool elide = false);
+
+// Gives frame the classic sunken 2-px client edge: shadow and dark shadow above and on the left,
+// highlight and light below and on the right, whatever the style's own palette.
+void SetSunkenClientEdge(QFrame& frame);

@@ -1,5 +1,10 @@
 #include "panels/dashboard/DashboardPanel.h"
 
+#include "ui/AppContext.h"
+#include "ui/Clock.h"
+#include "ui/ControlName.h"
+#include "ui/ReportList.h"
+#include "ui/Theme.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "panels/dashboard/MiniChart.h"
@@ -33,13 +38,12 @@ DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(p
     chart_->setObjectName(ControlName(IdMiniChart));
     chart_->setGeometry(0, 0, 10, 10);
 
-    list_ = new QTableView(this);
+    list_ = new ReportList(this);
     list_->setObjectName(ControlName(IdRecentList));
     list_->setGeometry(0, 0, 10, 10);
     listModel_ = new RecentListModel(context_.store.ledger, list_);
     list_->setFont(context_.fonts.FontNormal);
     list_->setModel(listModel_);
-    SetSunkenClientEdge(*list_);
     list_->verticalHeader()->hide();
     // Rows as high as a line of the list's font and a little air, as a classic report list has
     // them, rather than the style's roomier default.

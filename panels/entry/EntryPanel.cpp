@@ -1,5 +1,13 @@
 #include "panels/entry/EntryPanel.h"
 
+#include "ui/AppContext.h"
+#include "ui/Clock.h"
+#include "ui/ControlName.h"
+#include "ui/Dialogs.h"
+#include "ui/OwnerButton.h"
+#include "ui/ReportList.h"
+#include "ui/SaveReport.h"
+#include "ui/Theme.h"
 #include "panels/entry/AmountField.h"
 #include "panels/entry/AmountInput.h"
 #include "ui/AppContext.h"
@@ -108,7 +116,7 @@ void EntryPanel::CreateControls() {
                           ids.cancelButton, fonts.FontNormal);
     cancelButton_->hide();
 
-    historyList_ = Place(new QTableView(this), ids.historyList, fonts.FontNormal);
+    historyList_ = Place(new ReportList(this), ids.historyList, fonts.FontNormal);
     historyList_->setModel(model_);
     SetUpHistoryList(historyList_, description_.columns);
 
@@ -157,6 +165,12 @@ void EntryPanel::ResetForm() {
     ShowMode();
 }
 
+void EntryPanel::EndEdit() {
+    if (state_.Editing()) {
+        ResetForm();
+    }
+}
+
 void EntryPanel::ShowMode() {
     registerButton_->setText(Text(state_.Editing() ? UpdateCaption : RegisterCaption));
     cancelButton_->setVisible(state_.Editing());
@@ -164,8 +178,14 @@ void EntryPanel::ShowMode() {
 }
 
 void EntryPanel::SetDate(int year, int month, int day) {
-    // A date the picker cannot show (possible only from an old data file) leaves it as it is.
-    datePicker_->setDate(QDate(year, month, day));
+    // A date the picker cannot show (possible only from an old data file) leaves it as it is:
+    // QDateEdit would quietly clamp one outside its range to the nearest end, and an update would
+    // then store that made-up date.
+    const QDate date(year, month, day);
+    if (!date.isValid() || date < datePicker_->minimumDate() || date > datePicker_->maximumDate()) {
+        return;
+    }
+    datePicker_->setDate(date);
 }
 
 std::optional<EntryValues> EntryPanel::ReadForm() {
