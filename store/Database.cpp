@@ -70,7 +70,9 @@ bool LoadList(DatabaseHandle& db, const char* sql, std::vector<Record>& list, Re
 }
 
 // Rewrites a whole table from the list in one transaction. Any failure, the COMMIT included,
-// rolls back so the table keeps what it held before.
+// rolls back so the table keeps what it held before. Rows go in from the back of the list (the
+// oldest) to the front, so that among records of one date the one nearer the front gets the
+// larger id and "ymd DESC, id DESC" reads the list back in exactly its order.
 template <typename Record, typename BindRow>
 bool SaveList(DatabaseHandle& db, const char* deleteSql, const char* insertSql,
               const std::vector<Record>& list, BindRow bindRow) {
@@ -85,8 +87,8 @@ bool SaveList(DatabaseHandle& db, const char* deleteSql, const char* insertSql,
         Statement insert(db.get(), insertSql);
         ok = static_cast<bool>(insert);
         if (ok) {
-            for (const Record& record : list) {
-                if (!bindRow(insert.get(), record) || insert.Step() != SQLITE_DONE) {
+            for (auto record = list.rbegin(); record != list.rend(); ++record) {
+                if (!bindRow(insert.get(), *record) || insert.Step() != SQLITE_DONE) {
                     ok = false;
                     break;
                 }

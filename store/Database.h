@@ -53,8 +53,9 @@ bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
 
-// Replaces the whole table by the list in one transaction; the first record gets the smallest id.
-// Any failure, COMMIT included, rolls back and returns false.
+// Replaces the whole table by the list in one transaction; the last record (the oldest) gets the
+// smallest id, so a load gives back the list in its order. Any failure, COMMIT included, rolls
+// back and returns false.
 bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list);
 bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list);
 

@@ -111,7 +111,7 @@ TEST_F(DatabaseTest, ListsRoundTrip) {
     // The file holds UTF-8 text and the packed dates.
     OtherConnection check(file);
     EXPECT_EQ(
-        check.Column("SELECT ymd || ' ' || memo FROM incomes ORDER BY id;"),
+        check.Column("SELECT ymd || ' ' || memo FROM incomes ORDER BY id DESC;"),
         (std::vector<std::string>{"20260425 ", "20260405 \xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
                                   "20260325 '; DROP TABLE incomes;--"}));
 }
@@ -131,7 +131,7 @@ TEST_F(DatabaseTest, SaveReplacesTheWholeTableAndAnEmptyListEmptiesIt) {
     EXPECT_EQ(check.Integer("SELECT COUNT(*) FROM assets;"), 0);
 }
 
-TEST_F(DatabaseTest, RecordsOfOneDateSwapAtEverySaveAndReload) {
+TEST_F(DatabaseTest, RecordsOfOneDateKeepTheirOrderThroughSaveAndReload) {
     Ledger ledger;
     InsertAssetSorted(ledger, Asset(2026, 3, 1, 1));
     InsertAssetSorted(ledger, Asset(2026, 4, 10, 2));
@@ -139,26 +139,18 @@ TEST_F(DatabaseTest, RecordsOfOneDateSwapAtEverySaveAndReload) {
     InsertAssetSorted(ledger, Asset(2026, 4, 12, 4));
     InsertIncomeSorted(ledger, Income(2026, 4, 25, 10, 0));
     InsertIncomeSorted(ledger, Income(2026, 4, 25, 20, 1));
-    const auto amounts = [](const auto& list) {
-        std::vector<int64_t> out;
-        for (const auto& r : list) {
-            out.push_back(r.amount);
-        }
-        return out;
-    };
-    ASSERT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 3, 2, 1}));
-    ASSERT_EQ(amounts(ledger.IncomeList), (std::vector<int64_t>{20, 10}));
+    const Ledger before = ledger;
 
     ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
     ASSERT_TRUE(SaveIncomes(db, ledger.IncomeList));
     ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
     ASSERT_TRUE(LoadIncomes(db, ledger.IncomeList));
-    EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 2, 3, 1}));
-    EXPECT_EQ(amounts(ledger.IncomeList), (std::vector<int64_t>{10, 20}));
-
-    ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
-    ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
-    EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 3, 2, 1}));
+    EXPECT_EQ(ledger.AssetList, before.AssetList);
+    EXPECT_EQ(ledger.IncomeList, before.IncomeList);
+    // The oldest row got the smallest id.
+    OtherConnection check(file);
+    EXPECT_EQ(check.Column("SELECT amount FROM assets ORDER BY id;"),
+              (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
 TEST_F(DatabaseTest, CategoryOutsideTheThreeLoadsAsOther) {
@@ -342,10 +334,11 @@ TEST_F(DatabaseTest, LoadBlockedByAnotherWriterFailsWithTheListEmpty) {
 }
 
 TEST_F(DatabaseTest, LoadThatBreaksOffPartWayLeavesTheListEmpty) {
-    // Newest first, one record a day: the oldest rows go last into the table and are read last.
+    // Oldest first, one record a day: a save writes the list from its back, so the oldest rows go
+    // last into the table and are read last.
     std::vector<AssetRecord> many;
     std::vector<IncomeRecord> incomes;
-    for (int i = 2999; i >= 0; --i) {
+    for (int i = 0; i < 3000; ++i) {
         many.push_back(Asset(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, std::u16string(60, u'm')));
         incomes.push_back(
             Income(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, 0, std::u16string(60, u'm')));

@@ -80,12 +80,12 @@ TEST_F(StartupTest, FirstStartSeedsTheSampleDataAndWritesConfig) {
     EXPECT_EQ(TableIncomes(Db()), SampleIncomes);
     OtherConnection check(Db());
     EXPECT_EQ(check.Integer("PRAGMA user_version;"), 2);
-    EXPECT_EQ(check.Column("SELECT ymd || ',' || amount || ',' || memo FROM assets ORDER BY id;"),
+    EXPECT_EQ(check.Column("SELECT ymd || ',' || amount || ',' || memo FROM assets ORDER BY id DESC;"),
               (std::vector<std::string>{"20260403,3250000,",
                                         "20260215,3165000,\xE7\xB5\xA6\xE6\x96\x99\xE6\x97\xA5",
                                         "20260110,3200000,", "20251002,3080000,"}));
     EXPECT_EQ(check.Column(
-                  "SELECT ymd || ',' || amount || ',' || category || ',' || memo FROM incomes ORDER BY id;"),
+                  "SELECT ymd || ',' || amount || ',' || category || ',' || memo FROM incomes ORDER BY id DESC;"),
               (std::vector<std::string>{"20260425,250000,0,",
                                         "20260405,70000,1,\xE6\xA5\xAD\xE5\x8B\x99\xE5\xA7\x94\xE8\xA8\x97",
                                         "20260325,250000,0,", "20260225,250000,0,"}));
@@ -213,14 +213,15 @@ TEST_F(StartupTest, FileThatIsNoDatabaseIsLeftAlone) {
     EXPECT_FALSE(std::filesystem::exists(folder / "config.ini"));
 }
 
-// A database whose rows are many and whose last pages are damaged.
+// A database whose rows are many and whose last pages are damaged. The list is oldest first, so
+// the oldest rows, read last, go into those pages.
 class DamagedStartupTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
         std::vector<AssetRecord> assets;
         std::vector<IncomeRecord> incomes;
-        for (int i = 2999; i >= 0; --i) {
+        for (int i = 0; i < 3000; ++i) {
             assets.push_back(
                 Asset(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, std::u16string(60, u'm')));
             incomes.push_back(
