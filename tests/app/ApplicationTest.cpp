@@ -24,9 +24,9 @@ const std::vector<std::string> SampleAssets{"20260403|3250000|", "20260215|31650
                                             "20251002|3080000|"};
 const std::vector<std::string> SampleIncomes{"20260425|250000|0|", "20260405|70000|1|業務委託",
                                              "20260325|250000|0|", "20260225|250000|0|"};
-constexpr const char* AssetRows = "SELECT ymd || '|' || amount || '|' || memo FROM assets ORDER BY id;";
+constexpr const char* AssetRows = "SELECT ymd || '|' || amount || '|' || memo FROM assets ORDER BY id DESC;";
 constexpr const char* IncomeRows =
-    "SELECT ymd || '|' || amount || '|' || category || '|' || memo FROM incomes ORDER BY id;";
+    "SELECT ymd || '|' || amount || '|' || category || '|' || memo FROM incomes ORDER BY id DESC;";
 
 bool AnyMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
