@@ -24,9 +24,25 @@ const std::vector<std::string> SampleAssets{"20260403|3250000|", "20260215|31650
                                             "20251002|3080000|"};
 const std::vector<std::string> SampleIncomes{"20260425|250000|0|", "20260405|70000|1|業務委託",
                                              "20260325|250000|0|", "20260225|250000|0|"};
+// Newest first: the newest record of a date has the largest id.
 constexpr const char* AssetRows = "SELECT ymd || '|' || amount || '|' || memo FROM assets ORDER BY id DESC;";
 constexpr const char* IncomeRows =
     "SELECT ymd || '|' || amount || '|' || category || '|' || memo FROM incomes ORDER BY id DESC;";
+
+// A registration whose save fails: another program holds the file's write lock meanwhile.
+void RegisterWhileLocked(Application& app) {
+    OtherConnection other(app.Store().paths.DatabasePath);
+    other.Exec("BEGIN IMMEDIATE;");
+    EXPECT_FALSE(RegisterAsset(app.Store(), Asset(2026, 5, 1, 3300000)));
+    EXPECT_FALSE(RegisterIncome(app.Store(), Income(2026, 5, 1, 1000, 2)));
+    other.Exec("COMMIT;");
+}
+
+std::vector<std::string> With(const std::string& first, const std::vector<std::string>& rest) {
+    std::vector<std::string> rows{first};
+    rows.insert(rows.end(), rest.begin(), rest.end());
+    return rows;
+}
 
 bool AnyMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -81,23 +97,19 @@ TEST(Startup, FirstStartSeedsTheSampleDataBeforeTheWindowExists) {
     EXPECT_TRUE(std::filesystem::exists(appData.UserFolder() / "config.ini"));
 }
 
-TEST(Shutdown, ClosingTheWindowRewritesBothTables) {
+TEST(Shutdown, ClosingTheWindowWritesWhatAFailedSaveLeftPending) {
     TempAppData appData;
     FakeDialogs dialogs;
     FixedClock clock;
     Application app(dialogs, clock);
     ASSERT_TRUE(app.Start());
     const std::u16string path = app.Store().paths.DatabasePath;
-    {
-        OtherConnection db(path);
-        db.Exec("DELETE FROM assets; DELETE FROM incomes;");
-        ASSERT_TRUE(db.Column(AssetRows).empty());
-    }
+    RegisterWhileLocked(app);
     EXPECT_TRUE(app.Window()->close());
     EXPECT_FALSE(app.Store().db); // closed
     OtherConnection db(path);
-    EXPECT_EQ(db.Column(AssetRows), SampleAssets);
-    EXPECT_EQ(db.Column(IncomeRows), SampleIncomes);
+    EXPECT_EQ(db.Column(AssetRows), With("20260501|3300000|", SampleAssets));
+    EXPECT_EQ(db.Column(IncomeRows), With("20260501|1000|2|", SampleIncomes));
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -110,12 +122,11 @@ TEST(Shutdown, GoingAwayWithTheWindowOpenSavesToo) {
         Application app(dialogs, clock);
         ASSERT_TRUE(app.Start());
         path = app.Store().paths.DatabasePath;
-        OtherConnection db(path);
-        db.Exec("DELETE FROM assets; DELETE FROM incomes;");
+        RegisterWhileLocked(app);
     }
     OtherConnection db(path);
-    EXPECT_EQ(db.Column(AssetRows), SampleAssets);
-    EXPECT_EQ(db.Column(IncomeRows), SampleIncomes);
+    EXPECT_EQ(db.Column(AssetRows), With("20260501|3300000|", SampleAssets));
+    EXPECT_EQ(db.Column(IncomeRows), With("20260501|1000|2|", SampleIncomes));
 }
 
 } // namespace
