@@ -51,9 +51,11 @@ TEST_F(BackupCommandTest, FailureKeepsAnEarlierFileOfThatNameIntact) {
     ASSERT_FALSE(earlier.empty());
 
     {
-        // Another program holds the database: the lists cannot be saved, so no backup is made.
+        // Another program holds the database: a change cannot be saved, nor then by the backup,
+        // so no backup is made.
         OtherConnection other(file);
         other.Exec("BEGIN IMMEDIATE;");
+        EXPECT_FALSE(RegisterAsset(pc.store, Asset(2026, 5, 1, 1)));
         pc.dialogs.Clear();
         pc.dialogs.QueueFileName(QPath(target));
         panel.BackupNow();
