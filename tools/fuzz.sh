@@ -40,7 +40,6 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 findings_root=$build_dir/findings
 mkdir -p "$findings_root"
 summary=$findings_root/summary.txt
-printf '%-14s %12s %8s %8s %9s\n' target executions cov ft findings >"$summary"
 status=0
 for name in "${targets[@]}"; do
     seeds=tests/fuzz/corpus/$name
@@ -64,11 +63,16 @@ for name in "${targets[@]}"; do
     inited=$("$build_dir/tests/fuzz/kinvarlet-fuzz-$name" "$corpus" -runs=0 2>&1 | grep -E 'INITED' | tail -1 || true)
     cov=$(grep -oE 'cov: [0-9]+' <<<"$inited" | grep -oE '[0-9]+' || true)
     ft=$(grep -oE 'ft: [0-9]+' <<<"$inited" | grep -oE '[0-9]+' || true)
-    printf '%-14s %12s %8s %8s %9s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$count" >>"$summary"
+    printf '%-14s %12s %8s %8s %9s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$count" >"$findings_root/$name.summary"
     if [ "$count" -gt 0 ]; then
         status=1
         echo "   $count finding(s) in $findings"
     fi
 done
+# One line per target, also those of an earlier or a parallel run on other targets.
+{
+    printf '%-14s %12s %8s %8s %9s\n' target executions cov ft findings
+    cat "$findings_root"/*.summary
+} >"$summary"
 cat "$summary"
 exit $status
