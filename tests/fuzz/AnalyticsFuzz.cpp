@@ -136,12 +136,14 @@ void CheckSeries(const std::vector<AssetRecord>& assets, const std::vector<Incom
     const std::vector<MonthSummary> series = BuildMonthSeries(assets, incomes, lastMonths);
     FUZZ_CHECK(static_cast<int64_t>(series.size()) == expectedSize);
 
-    // The months run consecutively up to the latest one (month keys as the reference forms them).
+    // The months run consecutively up to the latest one.
     const int32_t cutoff = Literal::LatestAssetYmd(assets);
     for (size_t i = 0; i < series.size(); ++i) {
         const int64_t key = latest - static_cast<int64_t>(series.size() - 1 - i);
-        const auto year = static_cast<int32_t>(key / 12);
-        const auto month = static_cast<int32_t>(key % 12 + 1);
+        // Calendar months before year 0 too: the year rounds down, the month stays 1..12.
+        const int64_t floorYear = key / 12 - (key % 12 < 0 ? 1 : 0);
+        const auto year = static_cast<int32_t>(floorYear);
+        const auto month = static_cast<int32_t>(key - floorYear * 12 + 1);
         FUZZ_CHECK(series[i].year == year && series[i].month == month);
         // The reference is slow: compare every month of a short series, the two ends of a long one.
         if (series.size() <= 600 || i == 0 || i + 1 == series.size()) {
