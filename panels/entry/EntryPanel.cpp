@@ -164,8 +164,14 @@ void EntryPanel::ShowMode() {
 }
 
 void EntryPanel::SetDate(int year, int month, int day) {
-    // A date the picker cannot show (possible only from an old data file) leaves it as it is.
-    datePicker_->setDate(QDate(year, month, day));
+    // A date the picker cannot show (possible only from an old data file) leaves it as it is:
+    // QDateEdit would quietly clamp one outside its range to the nearest end, and an update would
+    // then store that made-up date.
+    const QDate date(year, month, day);
+    if (!date.isValid() || date < datePicker_->minimumDate() || date > datePicker_->maximumDate()) {
+        return;
+    }
+    datePicker_->setDate(date);
 }
 
 std::optional<EntryValues> EntryPanel::ReadForm() {

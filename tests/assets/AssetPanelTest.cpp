@@ -216,6 +216,56 @@ TEST_F(AssetPanelTest, EditLoadFillsTheFormWithoutAsking) {
     EXPECT_TRUE(ui.Memo()->toPlainText().isEmpty());
 }
 
+// A stored date the picker cannot show (an old data file can hold any numbers) leaves the picked
+// date as it was, instead of a clamped one; the update then asks about, and stores, the date the
+// picker shows.
+struct PickerDateCase {
+    const char* name;
+    int year, month, day;
+    bool shown;
+};
+
+void PrintTo(const PickerDateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AssetPanelDateTest : public AssetPanelTest, public ::testing::WithParamInterface<PickerDateCase> {};
+
+TEST_P(AssetPanelDateTest, EditLoadShowsOnlyADateThePickerCanShow) {
+    const PickerDateCase& c = GetParam();
+    Seed({Asset(c.year, c.month, c.day, 3300000, u"古い")});
+    ui.PickDate(2020, 5, 6);
+    ui.ClickCell(0, 4);
+    ExpectEditing(0);
+    const AssetRecord expected = c.shown ? Asset(c.year, c.month, c.day, 3300000, u"古い")
+                                         : Asset(2020, 5, 6, 3300000, u"古い");
+    const QString dateText =
+        QString::asprintf("%04d/%02d/%02d", expected.year, expected.month, expected.day);
+    EXPECT_EQ(ui.DateText(), dateText);
+    EXPECT_EQ(ui.Amount()->text(), QStringLiteral("3300000"));
+
+    ui.Click(ui.Register());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, dateText + QStringLiteral(" のデータを更新しますか？"));
+    EXPECT_EQ(Assets(), std::vector<AssetRecord>{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, AssetPanelDateTest,
+    ::testing::Values(PickerDateCase{"DayBeforeTheFirst", 1600, 12, 31, false},
+                      PickerDateCase{"FirstDay", 1601, 1, 1, true},
+                      PickerDateCase{"LastDay", 9999, 12, 31, true},
+                      PickerDateCase{"DayAfterTheLast", 10000, 1, 1, false},
+                      PickerDateCase{"FarPast", 1500, 6, 15, false},
+                      PickerDateCase{"NegativeYear", -1, 1, 1, false},
+                      PickerDateCase{"February31", 2025, 2, 31, false},
+                      PickerDateCase{"February29OfACommonYear", 2023, 2, 29, false},
+                      PickerDateCase{"February29OfALeapYear", 2024, 2, 29, true},
+                      PickerDateCase{"Month13", 2025, 13, 1, false},
+                      PickerDateCase{"Month0", 2025, 0, 10, false},
+                      PickerDateCase{"Day0", 2025, 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AssetPanelTest, UpdateToAnOlderDateMovesTheRecordDown) {
     Seed({Asset(2026, 4, 10, 3300000), Asset(2026, 4, 3, 3250000), Asset(2026, 3, 1, 3000000)});
     ui.ClickCell(0, 4);
