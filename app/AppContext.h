@@ -16,7 +16,7 @@ public:
     std::function<void()> assetList;  // the asset panel's history list
     std::function<void()> incomeList; // the income panel's history list
     std::function<void()> graphPanel; // every chart of the graph panel
-    std::function<void()> endEdits;   // both entry forms back to new-entry mode
+    std::function<void()> endEdits;   // ends an edit in progress in either entry form
 
     void RefreshRecentList() const { Call(recentList); }
     void RefreshAssetList() const { Call(assetList); }

@@ -96,8 +96,8 @@ void MainWindow::ConnectRefreshers() {
     r.incomeList = [this] { incomes_->RefreshIncomeList(); };
     r.graphPanel = [this] { graphs_->RefreshGraphPanel(); };
     r.endEdits = [this] {
-        assets_->ResetAssetForm();
-        incomes_->ResetIncomeForm();
+        assets_->EndEdit();
+        incomes_->EndEdit();
     };
 }
 

@@ -157,6 +157,12 @@ void EntryPanel::ResetForm() {
     ShowMode();
 }
 
+void EntryPanel::EndEdit() {
+    if (state_.Editing()) {
+        ResetForm();
+    }
+}
+
 void EntryPanel::ShowMode() {
     registerButton_->setText(Text(state_.Editing() ? UpdateCaption : RegisterCaption));
     cancelButton_->setVisible(state_.Editing());

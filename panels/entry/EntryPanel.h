@@ -39,6 +39,8 @@ public:
     // Back to new-entry mode with the amount and memo emptied (and the first category); the date
     // stays.
     void ResetForm();
+    // Ends an edit in progress (ResetForm); a form in new-entry mode keeps what the user typed.
+    void EndEdit();
     // -1 in new-entry mode, else the position of the record loaded into the form.
     int EditIndex() const { return state_.EditIndex(); }
     const EntryPanelDescription& Description() const { return description_; }

@@ -1,5 +1,6 @@
 // A reset or a restore ends an edit in progress in the entry panels: the form that was about to
-// update a record goes back to new-entry mode, so it cannot act on a record that is gone.
+// update a record goes back to new-entry mode, so it cannot act on a record that is gone. The other
+// form, in new-entry mode, keeps what the user typed there.
 #include "SettingsTestSupport.h"
 
 #include "app/MainWindow.h"
@@ -9,6 +10,9 @@
 #include "panels/incomes/IncomePanel.h"
 #include "store/Backup.h"
 #include "support/EntryPanelDriver.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -36,6 +40,13 @@ protected:
         }
         return *app.Window().Incomes();
     }
+    int OtherPanel() { return GetParam().panel == PanelAssetInput ? PanelIncomeInput : PanelAssetInput; }
+    EntryPanel& Other() {
+        if (GetParam().panel == PanelAssetInput) {
+            return *app.Window().Incomes();
+        }
+        return *app.Window().Assets();
+    }
     int EditIndex() {
         return GetParam().panel == PanelAssetInput ? app.Window().Assets()->assetEditIndex()
                                                    : app.Window().Incomes()->incomeEditIndex();
@@ -58,6 +69,14 @@ TEST_P(EditEndedTest, FormIsBackInNewEntryMode) {
     ui.ClickCell(1, 4); // 編集 on the second row
     ASSERT_EQ(EditIndex(), 1);
     ASSERT_EQ(ui.Register()->text(), u"更新する"_s);
+    app.Window().ShowPanel(OtherPanel());
+    EntryPanelDriver other(Other());
+    other.PickDate(2026, 6, 7);
+    other.TypeAmount(u"4321"_s);
+    other.TypeMemo(u"下書き"_s);
+    if (other.Category()) {
+        other.PickCategory(1);
+    }
 
     app.Window().ShowPanel(PanelSettings);
     SettingsPanel& settings = *app.Window().Settings();
@@ -76,6 +95,15 @@ TEST_P(EditEndedTest, FormIsBackInNewEntryMode) {
     EXPECT_EQ(EditIndex(), -1);
     EXPECT_EQ(ui.Register()->text(), u"登録する"_s);
     EXPECT_FALSE(ui.Cancel()->isVisibleTo(&Entry()));
+    EXPECT_TRUE(ui.Amount()->text().isEmpty());
+    EXPECT_TRUE(ui.Memo()->toPlainText().isEmpty());
+    EXPECT_EQ(Other().EditIndex(), -1);
+    EXPECT_EQ(other.DateText(), u"2026/06/07"_s);
+    EXPECT_EQ(other.Amount()->text(), u"4321"_s);
+    EXPECT_EQ(other.Memo()->toPlainText(), u"下書き"_s);
+    if (other.Category()) {
+        EXPECT_EQ(other.Category()->currentIndex(), 1);
+    }
     EXPECT_EQ(static_cast<size_t>(ui.Rows()), ListSize()) << "the list shows the lists as they are now";
 
     // What the user types next is a new record, not an update of the one that was being edited.
