@@ -1,7 +1,9 @@
 #include "app/Theme.h"
 
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 
 #include <algorithm>
@@ -98,4 +100,16 @@ void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, cons
     // Without Qt::TextDontClip the text is clipped to the box; TextSingleLine keeps it on one line.
     painter.drawText(box, align | Qt::TextSingleLine, shown);
     painter.restore();
+}
+
+void SetSunkenClientEdge(QFrame& frame) {
+    // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and
+    // Midlight.
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Dark, Theme::EdgeOuterDark);
+    palette.setColor(QPalette::Light, Theme::EdgeOuterLight);
+    palette.setColor(QPalette::Shadow, Theme::EdgeInnerDark);
+    palette.setColor(QPalette::Midlight, Theme::EdgeInnerLight);
+    frame.setPalette(palette);
+    frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QFrame;
 class QPaintDevice;
 class QPainter;
 
@@ -73,3 +74,7 @@ QString ElideToWidth(const QString& text, const QFont& font, int width,
 // elide: cut with an ellipsis at the end when too long.
 void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
                   const QColor& color, int align, bool elide = false);
+
+// Gives frame the classic sunken 2-px client edge: shadow and dark shadow above and on the left,
+// highlight and light below and on the right, whatever the style's own palette.
+void SetSunkenClientEdge(QFrame& frame);

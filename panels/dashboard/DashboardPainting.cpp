@@ -1,8 +1,6 @@
 #include "panels/dashboard/DashboardPainting.h"
 
-#include <QFrame>
 #include <QPainter>
-#include <QPalette>
 
 namespace {
 
@@ -19,18 +17,6 @@ void DrawCardTitle(QPainter& painter, const Rect& card, const QString& text, con
 constexpr int TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 } // namespace
-
-void SetSunkenClientEdge(QFrame& frame) {
-    // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and
-    // Midlight.
-    QPalette palette = frame.palette();
-    palette.setColor(QPalette::Dark, Theme::EdgeOuterDark);
-    palette.setColor(QPalette::Light, Theme::EdgeOuterLight);
-    palette.setColor(QPalette::Shadow, Theme::EdgeInnerDark);
-    palette.setColor(QPalette::Midlight, Theme::EdgeInnerLight);
-    frame.setPalette(palette);
-    frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-}
 
 void DrawSummaryCard(QPainter& painter, const Rect& rect, const CardText& card, const Fonts& fonts) {
     DrawCard(painter, rect);

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QString>
 
-class QFrame;
 class QPainter;
 
 // The fixed texts of the dashboard's sections.
@@ -21,10 +20,6 @@ inline const QString HistorySectionTitle = QStringLiteral("直近の入力履歴
 inline QColor ToQColor(const Rgb& c) {
     return QColor(c.r, c.g, c.b);
 }
-
-// Gives frame the classic sunken 2-px client edge: shadow and dark shadow above and on the left,
-// highlight and light below and on the right, whatever the style's own palette.
-void SetSunkenClientEdge(QFrame& frame);
 
 // One summary card filling rect: the white card, its caption, large value and small line.
 void DrawSummaryCard(QPainter& painter, const Rect& rect, const CardText& card, const Fonts& fonts);
