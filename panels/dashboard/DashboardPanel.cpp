@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Clock.h"
 #include "app/ControlName.h"
+#include "app/ReportList.h"
 #include "app/Theme.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPainting.h"
@@ -33,13 +34,12 @@ DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(p
     chart_->setObjectName(ControlName(IdMiniChart));
     chart_->setGeometry(0, 0, 10, 10);
 
-    list_ = new QTableView(this);
+    list_ = new ReportList(this);
     list_->setObjectName(ControlName(IdRecentList));
     list_->setGeometry(0, 0, 10, 10);
     listModel_ = new RecentListModel(context_.store.ledger, list_);
     list_->setFont(context_.fonts.FontNormal);
     list_->setModel(listModel_);
-    SetSunkenClientEdge(*list_);
     list_->verticalHeader()->hide();
     // Rows as high as a line of the list's font and a little air, as a classic report list has
     // them, rather than the style's roomier default.

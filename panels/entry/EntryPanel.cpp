@@ -5,6 +5,7 @@
 #include "app/ControlName.h"
 #include "app/Dialogs.h"
 #include "app/OwnerButton.h"
+#include "app/ReportList.h"
 #include "app/SaveReport.h"
 #include "app/Theme.h"
 #include "panels/entry/AmountField.h"
@@ -108,7 +109,7 @@ void EntryPanel::CreateControls() {
                           ids.cancelButton, fonts.FontNormal);
     cancelButton_->hide();
 
-    historyList_ = Place(new QTableView(this), ids.historyList, fonts.FontNormal);
+    historyList_ = Place(new ReportList(this), ids.historyList, fonts.FontNormal);
     historyList_->setModel(model_);
     SetUpHistoryList(historyList_, description_.columns);
 

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "app/OwnerButton.h"
+#include "app/ReportList.h"
 #include "app/Sidebar.h"
 #include "app/TextRecorder.h"
 #include "panels/assets/AssetPanel.h"
@@ -10,8 +11,10 @@
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -246,6 +249,25 @@ TEST_F(MainWindowTest, RefreshersReachThePanels) {
     EXPECT_TRUE(r.recentList && r.assetList && r.incomeList && r.graphPanel && r.endEdits);
     r.RefreshAll();
     r.EndEdits();
+}
+
+// The window shown and active, as at start-up: whichever list holds the focus frames no cell and
+// no row until the user picks one.
+TEST_F(MainWindowTest, NoListShowsAFocusFrameAtStartUp) {
+    Window().show();
+    Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    const QList<ReportList*> lists = Window().findChildren<ReportList*>();
+    ASSERT_EQ(lists.size(), 3);
+    // The dashboard's list is the first control that takes the focus.
+    EXPECT_TRUE(lists.contains(qobject_cast<ReportList*>(QApplication::focusWidget())));
+    for (int i = 0; i < PanelCount; ++i) {
+        Window().ShowPanel(i);
+        for (const ReportList* list : lists) {
+            EXPECT_FALSE(list->currentIndex().isValid()) << list->objectName().toStdString();
+            EXPECT_TRUE(list->FocusFrameRect().isEmpty()) << list->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, EveryPanelPaintsItsBackgroundAndHeader) {

@@ -1,0 +1,137 @@
+// The report lists' focus frame: none on a single cell, none merely because the list has the
+// focus, and round the whole current row while the list has the keyboard focus.
+#include "app/ReportList.h"
+
+#include "app/Theme.h"
+#include "support/WidgetTestUtil.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ReportListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model.setColumnCount(3);
+        for (int r = 0; r < 3; ++r) {
+            // The last column stays empty, so its cells show nothing but their background.
+            model.appendRow({new QStandardItem(u"row %1"_s.arg(r)), new QStandardItem(u"x"_s), new QStandardItem()});
+        }
+        list->setModel(&model);
+        list->verticalHeader()->hide();
+        for (int c = 0; c < 3; ++c) {
+            list->horizontalHeader()->resizeSection(c, 80); // the whole row in view
+        }
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setGeometry(0, 0, 300, 150);
+        other->setGeometry(0, 160, 100, 24);
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::OtherFocusReason);
+    }
+    QImage Viewport() { return list->viewport()->grab().toImage(); }
+    // The pixels of the focus pattern (black on the light rows) along a line of the viewport.
+    static int DotsOnRow(const QImage& image, int y, int left, int right) {
+        int dots = 0;
+        for (int x = left; x <= right; ++x) {
+            dots += PixelAt(image, x, y) == QColor(Qt::black) ? 1 : 0;
+        }
+        return dots;
+    }
+    static int DotsOnColumn(const QImage& image, int x, int top, int bottom) {
+        int dots = 0;
+        for (int y = top; y <= bottom; ++y) {
+            dots += PixelAt(image, x, y) == QColor(Qt::black) ? 1 : 0;
+        }
+        return dots;
+    }
+    void PressDown() { QTest::keyClick(list, Qt::Key_Down); }
+
+    QWidget window;
+    QStandardItemModel model;
+    ReportList* list = new ReportList(&window);
+    QLineEdit* other = new QLineEdit(&window);
+};
+
+TEST_F(ReportListTest, HasTheSunkenClientEdge) {
+    EXPECT_EQ(list->frameWidth(), 2);
+    EXPECT_EQ(list->frameShadow(), QFrame::Sunken);
+    const QImage image = RenderWidget(*list);
+    EXPECT_EQ(PixelAt(image, 0, 100), Theme::EdgeOuterDark);
+    EXPECT_EQ(PixelAt(image, 1, 100), Theme::EdgeInnerDark);
+    EXPECT_EQ(PixelAt(image, 298, 100), Theme::EdgeInnerLight);
+    EXPECT_EQ(PixelAt(image, 299, 100), Theme::EdgeOuterLight);
+}
+
+// Gaining the focus, whatever the reason, makes no row current and paints nothing new.
+TEST_F(ReportListTest, GainingTheFocusFramesNothing) {
+    const QImage unfocused = Viewport();
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        list->setFocus(reason);
+        ASSERT_TRUE(list->hasFocus()) << reason;
+        EXPECT_FALSE(list->currentIndex().isValid()) << reason;
+        EXPECT_TRUE(list->FocusFrameRect().isEmpty()) << reason;
+        EXPECT_EQ(Viewport(), unfocused) << reason;
+        other->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+TEST_F(ReportListTest, TheKeyboardFramesTheWholeCurrentRowWhileFocused) {
+    list->setFocus(Qt::TabFocusReason);
+    PressDown(); // the first row
+    PressDown(); // the second row
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    const QRect first = list->visualRect(model.index(1, 0));
+    const QRect last = list->visualRect(model.index(1, 2));
+    const QRect frame = list->FocusFrameRect();
+    EXPECT_EQ(frame, first.united(last));
+
+    // Every other pixel of the frame's four edges carries the pattern, from the first column's
+    // left to the last column's right; the row above and the frame's inside carry none.
+    const QImage focused = Viewport();
+    EXPECT_GE(DotsOnRow(focused, frame.top(), frame.left(), frame.right()), frame.width() / 2 - 1);
+    EXPECT_GE(DotsOnRow(focused, frame.bottom(), frame.left(), frame.right()), frame.width() / 2 - 1);
+    EXPECT_GE(DotsOnColumn(focused, frame.left(), frame.top(), frame.bottom()), frame.height() / 2 - 1);
+    EXPECT_GE(DotsOnColumn(focused, frame.right(), frame.top(), frame.bottom()), frame.height() / 2 - 1);
+    const QRect above = list->visualRect(model.index(0, 2)); // an empty cell: no text to count
+    EXPECT_EQ(DotsOnRow(focused, above.top(), above.left(), above.right()), 0);
+    EXPECT_EQ(DotsOnRow(focused, frame.center().y(), last.left() + 1, last.right() - 1), 0);
+
+    // No cell frame of the style's own inside the current cell: the empty last cell of the current
+    // row looks like the empty last cell of a row that is just selected.
+    QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier); // rows 0 and 1 selected, row 0 current
+    ASSERT_EQ(list->currentIndex().row(), 0);
+    ASSERT_TRUE(list->selectionModel()->isRowSelected(1, {}));
+    const QImage both = Viewport();
+    const QRect currentCell = list->visualRect(model.index(0, 2)).adjusted(2, 2, -2, -2);
+    const QRect selectedCell = list->visualRect(model.index(1, 2)).adjusted(2, 2, -2, -2);
+    for (int dy = 0; dy < currentCell.height(); ++dy) {
+        for (int dx = 0; dx < currentCell.width(); ++dx) {
+            ASSERT_EQ(PixelAt(both, currentCell.left() + dx, currentCell.top() + dy),
+                      PixelAt(both, selectedCell.left() + dx, selectedCell.top() + dy))
+                << dx << "," << dy;
+        }
+    }
+
+    // Without the focus the frame goes, the selection stays.
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(list->FocusFrameRect().isEmpty());
+    const QImage unfocused = Viewport();
+    const QRect row0 = list->visualRect(model.index(0, 2));
+    EXPECT_EQ(DotsOnRow(unfocused, row0.top(), row0.left(), row0.right()), 0);
+    EXPECT_EQ(DotsOnColumn(unfocused, row0.right(), row0.top(), row0.bottom()), 0);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
+}
+
+} // namespace
