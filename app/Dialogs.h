@@ -34,6 +34,7 @@ struct FileDialogRequest {
     QString defaultSuffix;        // added when the user types a name without one
     bool overwritePrompt = false; // save: ask before replacing an existing file
     bool fileMustExist = false;   // open: the chosen file must exist
+    bool pathMustExist = false;   // the chosen name's folder must exist: the dialog stays open else
 };
 
 // Every message box and file dialog of the program goes through this seam. The real one shows Qt

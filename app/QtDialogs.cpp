@@ -1,11 +1,51 @@
 #include "app/QtDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// Qt's own file dialog, which in save mode would accept a name in a folder that does not exist
+// (the write then fails after the dialog has gone). With the folder required, it refuses such a
+// name as it refuses a missing folder elsewhere: with its own message, staying open.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, bool pathMustExist) : QFileDialog(owner), pathMustExist_(pathMustExist) {}
+
+protected:
+    void accept() override {
+        if (pathMustExist_ && !FolderExists()) {
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool FolderExists() {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) {
+            return true; // nothing chosen yet: Qt's own handling
+        }
+        const QFileInfo chosen(files.front());
+        if (chosen.isDir()) {
+            return true; // Qt opens the folder instead of accepting it
+        }
+        const QFileInfo folder(chosen.absolutePath());
+        if (folder.isDir()) {
+            return true;
+        }
+        const QString message = QCoreApplication::translate(
+            "QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.");
+        QMessageBox::warning(this, windowTitle(), message.arg(QDir::toNativeSeparators(folder.filePath())));
+        return false;
+    }
+
+    bool pathMustExist_;
+};
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -95,7 +135,7 @@ QString NameFilterOf(const FileFilter& filter) {
 }
 
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, FileDialogMode mode) {
-    auto dialog = std::make_unique<QFileDialog>(request.owner);
+    auto dialog = std::make_unique<FileDialog>(request.owner, request.pathMustExist);
     dialog->setObjectName(QStringLiteral("FileDialog"));
     // Qt's own dialog, so that it speaks Japanese through Qt's translations on every desktop.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);

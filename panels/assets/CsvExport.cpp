@@ -38,6 +38,7 @@ void ExportCsv(QWidget* owner, Dialogs& dialogs, const Clock& clock, const CsvEx
                        {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}};
     request.defaultSuffix = QStringLiteral("csv");
     request.overwritePrompt = true;
+    request.pathMustExist = true;
     const std::optional<QString> path = dialogs.SaveFileName(request);
     if (!path || path->isEmpty()) {
         return;

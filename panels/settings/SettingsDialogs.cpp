@@ -10,8 +10,8 @@ FileFilter AllFilesFilter() {
     return {QStringLiteral("すべてのファイル (*.*)"), QStringLiteral("*.*")};
 }
 
-// Both save dialogs of the panel: a database file, the overwrite question, ".db" added to a bare
-// name.
+// Both save dialogs of the panel: a database file in a folder that exists, the overwrite
+// question, ".db" added to a bare name.
 FileDialogRequest DatabaseSaveRequest(QWidget* owner, const QString& title, const QString& proposed) {
     FileDialogRequest request;
     request.owner = owner;
@@ -20,6 +20,7 @@ FileDialogRequest DatabaseSaveRequest(QWidget* owner, const QString& title, cons
     request.filters = {DatabaseFilter(), AllFilesFilter()};
     request.defaultSuffix = QStringLiteral("db");
     request.overwritePrompt = true;
+    request.pathMustExist = true;
     return request;
 }
 
@@ -42,6 +43,7 @@ FileDialogRequest RestoreRequest(QWidget* owner) {
                        AllFilesFilter()};
     request.defaultSuffix = QStringLiteral("db");
     request.fileMustExist = true;
+    request.pathMustExist = true;
     return request;
 }
 

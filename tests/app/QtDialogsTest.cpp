@@ -1,10 +1,17 @@
 #include "app/QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -124,5 +131,89 @@ TEST(FileDialog, OpenDialogStartsInTheProposedFolder) {
     request.fileMustExist = false;
     EXPECT_EQ(BuildFileDialog(request, FileDialogMode::Open)->fileMode(), QFileDialog::AnyFile);
 }
+
+// The save dialog driven as a user drives it: a name typed, then the dialog's accept button. With
+// the folder required, a name whose folder does not exist is refused with Qt's own message and the
+// dialog stays open.
+struct FolderCase {
+    const char* name;
+    bool pathMustExist;
+    const char* typed;  // relative to the dialog's folder, which holds the file "plain.txt"
+    const char* folder; // the folder the message names, relative; null: accepted
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveDialogFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(SaveDialogFolderTest, RefusesANameInAMissingFolderWhenTheFolderIsRequired) {
+    const FolderCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile plain(dir.filePath(u"plain.txt"_s));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    FileDialogRequest request;
+    request.defaultName = dir.filePath(u"out.csv"_s);
+    request.filters = {{u"CSV ファイル"_s, u"*.csv"_s}};
+    request.defaultSuffix = u"csv"_s;
+    request.overwritePrompt = true;
+    request.pathMustExist = c.pathMustExist;
+    auto dialog = BuildFileDialog(request, FileDialogMode::Save);
+    dialog->show();
+    auto* nameEdit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
+    ASSERT_NE(nameEdit, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* acceptButton = buttons->button(QDialogButtonBox::Save);
+    ASSERT_NE(acceptButton, nullptr);
+
+    // Whatever message the dialog shows is read and closed as soon as it is up.
+    QStringList told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) {
+                told.append(box->text());
+                box->done(QMessageBox::Ok);
+            }
+        }
+    });
+    answer.start(0);
+
+    nameEdit->setText(QString::fromUtf8(c.typed));
+    ASSERT_TRUE(acceptButton->isEnabled());
+    acceptButton->click();
+    answer.stop();
+
+    if (c.folder) {
+        const QString folder = QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(c.folder)));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.front(), QCoreApplication::translate("QFileDialog", "%1\nDirectory not found.\nPlease "
+                                                                           "verify the correct directory name was given.")
+                                    .arg(folder));
+    } else {
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(told.isEmpty());
+        ASSERT_EQ(dialog->selectedFiles().size(), 1);
+        EXPECT_EQ(dialog->selectedFiles().front(), dir.filePath(QString::fromUtf8(c.typed) + u".csv"_s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveDialogFolderTest,
+    ::testing::Values(FolderCase{"MissingFolderRefused", true, "missing/out", "missing"},
+                      FolderCase{"MissingFoldersRefused", true, "a/b/out", "a/b"},
+                      FolderCase{"AFileInPlaceOfTheFolderRefused", true, "plain.txt/out", "plain.txt"},
+                      FolderCase{"ExistingFolderAccepted", true, "out", nullptr},
+                      FolderCase{"AnyFolderAcceptedWhenNotRequired", false, "missing/out", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

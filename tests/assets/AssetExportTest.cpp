@@ -40,6 +40,7 @@ TEST_F(AssetExportTest, AsksWhereWritesAndSaysSo) {
                                  {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}}));
     EXPECT_EQ(call.request.defaultSuffix, QStringLiteral("csv"));
     EXPECT_TRUE(call.request.overwritePrompt);
+    EXPECT_TRUE(call.request.pathMustExist);
 
     EXPECT_EQ(ReadBytes(file), "\x93\xfa\x95\x74,\x91\x8d\x8e\x91\x8e\x59,\x83\x81\x83\x82\r\n"
                                "2026/04/03,3250000,\r\n"

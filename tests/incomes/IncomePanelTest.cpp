@@ -260,6 +260,7 @@ TEST_F(IncomePanelTest, ExportsTheIncomes) {
     EXPECT_EQ(Dialogs().FileDialogs()[0].request.defaultName,
               QStringLiteral("income_export_20260403_091505.csv"));
     EXPECT_EQ(Dialogs().FileDialogs()[0].request.owner, &panel);
+    EXPECT_TRUE(Dialogs().FileDialogs()[0].request.pathMustExist);
     EXPECT_EQ(entrytest::ReadBytes(file),
               "\x93\xfa\x95\x74,\x8b\xe0\x8a\x7a,\x8b\xe6\x95\xaa,\x83\x81\x83\x82\r\n"
               "2026/04/20,30000,\x95\x9b\x8e\xfb\x93\xfc,\"a,b\"\r\n"

@@ -24,6 +24,7 @@ TEST_F(BackupCommandTest, ProposesTodaysNameAndCancelDoesNothing) {
     EXPECT_EQ(dialog.request.title, u"バックアップ先を選択"_s);
     EXPECT_EQ(dialog.request.defaultName, u"kinvarlet_backup_20240305.db"_s);
     EXPECT_TRUE(dialog.request.overwritePrompt);
+    EXPECT_TRUE(dialog.request.pathMustExist);
     ExpectMessages(pc.dialogs, &panel, {});
     ExpectNothingChanged(fileBefore);
 }

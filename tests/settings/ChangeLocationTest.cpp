@@ -39,6 +39,7 @@ TEST_F(ChangeLocationTest, ToANewFileWhichIsShownAtOnce) {
     EXPECT_EQ(dialog.request.title, u"保存場所を選択"_s);
     EXPECT_EQ(dialog.request.defaultName, QPath(file));
     EXPECT_TRUE(dialog.request.overwritePrompt);
+    EXPECT_TRUE(dialog.request.pathMustExist);
     ExpectMessages(pc.dialogs, &panel, {});
 
     EXPECT_EQ(pc.store.paths.DatabasePath, U16(target));

@@ -32,6 +32,7 @@ TEST(SettingsDialogs, ChangeOfLocationProposesTheCurrentFile) {
     EXPECT_EQ(r.filters, (QList<FileFilter>{DatabaseFiles, AllFiles}));
     EXPECT_EQ(r.defaultSuffix, QStringLiteral("db"));
     EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_TRUE(r.pathMustExist);
     EXPECT_FALSE(r.fileMustExist);
 }
 
@@ -42,6 +43,7 @@ TEST(SettingsDialogs, BackupProposesABareNameForToday) {
     EXPECT_EQ(r.filters, (QList<FileFilter>{DatabaseFiles, AllFiles}));
     EXPECT_EQ(r.defaultSuffix, QStringLiteral("db"));
     EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_TRUE(r.pathMustExist);
 }
 
 TEST(SettingsDialogs, RestoreOpensAnExistingDatabaseOrCsvFile) {
@@ -51,6 +53,7 @@ TEST(SettingsDialogs, RestoreOpensAnExistingDatabaseOrCsvFile) {
     EXPECT_EQ(r.filters, (QList<FileFilter>{DatabaseFiles, CsvFiles, AllFiles}));
     EXPECT_EQ(r.defaultSuffix, QStringLiteral("db"));
     EXPECT_TRUE(r.fileMustExist);
+    EXPECT_TRUE(r.pathMustExist);
     EXPECT_FALSE(r.overwritePrompt);
 }
 
