@@ -51,6 +51,8 @@ void OwnerButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ButtonColors colors = ButtonColorsFor(style_, isDown());
     DrawRoundRect(painter, Rect{0, 0, width(), height()}, 4, 4, colors.fill, colors.border);
-    DrawTextLine(painter, Rect{0, 0, width(), height()}, text().left(CaptionCapacity), CaptionFont(), colors.text,
-                 Qt::AlignCenter);
+    // The caption stays inside the 1-px border.
+    const QString caption = text().left(CaptionCapacity);
+    DrawTextLine(painter, Rect{0, 0, width(), height()}, caption,
+                 FontToFit(CaptionFont(), caption, width() - 2, painter.device()), colors.text, Qt::AlignCenter);
 }

@@ -102,6 +102,26 @@ void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, cons
     painter.restore();
 }
 
+QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintDevice* device) {
+    const auto advance = [&](const QFont& f) {
+        return device ? QFontMetricsF(f, device).horizontalAdvance(text) : QFontMetricsF(f).horizontalAdvance(text);
+    };
+    if (advance(font) <= width) {
+        return font;
+    }
+    // The fallback faces set Japanese wider than the first choice does, and a caption sized for
+    // that face would spill over its button's border.
+    constexpr int NarrowestStretch = 85;
+    QFont narrow(font);
+    for (int stretch = 99; stretch >= NarrowestStretch; --stretch) {
+        narrow.setStretch(stretch);
+        if (advance(narrow) <= width) {
+            return narrow;
+        }
+    }
+    return font;
+}
+
 void SetSunkenClientEdge(QFrame& frame) {
     // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and
     // Midlight.

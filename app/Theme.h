@@ -69,6 +69,12 @@ void DrawSectionHeader(QPainter& painter, const Rect& rect, const QString& text,
 QString ElideToWidth(const QString& text, const QFont& font, int width,
                      const QPaintDevice* device = nullptr);
 
+// The font a caption or label in a box of fixed width is painted with: font itself when the text
+// fits the width, else the same face and size condensed just enough to fit (down to 85 % of its
+// width), as the narrow kana of the program's first-choice face would; font again when even that
+// is too wide. device: the one painted on (null: the screen).
+QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintDevice* device = nullptr);
+
 // Single-line text in the rectangle, clipped to it, never wrapped. align: Qt::Alignment flags
 // (Qt::AlignLeft | Qt::AlignVCenter and so on; without a vertical flag the text sits at the top).
 // elide: cut with an ellipsis at the end when too long.

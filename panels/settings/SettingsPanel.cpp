@@ -57,11 +57,13 @@ void SettingsPanel::paintEvent(QPaintEvent*) {
     painter.drawLine(QPoint(parts.ruleLeft, parts.ruleY), QPoint(parts.ruleRight, parts.ruleY));
     painter.restore();
 
-    // The longest label needs 140 px in the fallback font: clipped to its 130-px box it would lose
-    // its last character, and unclipped it still ends before the value column.
+    // The longest label needs 140 px in the fallback face: condensed to fit its 130-px box, it keeps
+    // its last character.
     for (size_t i = 0; i < parts.rowLabels.size(); ++i) {
-        DrawTextLine(painter, parts.rowLabels[i], RowLabels[i], fonts.FontNormal, Theme::TextSecondary,
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip);
+        const Rect& box = parts.rowLabels[i];
+        DrawTextLine(painter, box, RowLabels[i],
+                     FontToFit(fonts.FontNormal, RowLabels[i], box.right - box.left, painter.device()),
+                     Theme::TextSecondary, Qt::AlignLeft | Qt::AlignVCenter);
     }
     DrawTextLine(painter, parts.databasePath, QString::fromStdU16String(context_.store.paths.DatabasePath),
                  fonts.FontSmall, Theme::TextMuted, Qt::AlignLeft | Qt::AlignVCenter, true);
