@@ -1,0 +1,72 @@
+#include "app/ReportList.h"
+
+#include "app/Theme.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Cells never show the style's own focus frame: the list frames the whole row instead.
+class NoCellFocusDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        cell.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, cell, index);
+    }
+};
+
+} // namespace
+
+ReportList::ReportList(QWidget* parent) : QTableView(parent) {
+    SetSunkenClientEdge(*this);
+    setItemDelegate(new NoCellFocusDelegate(this));
+}
+
+QRect ReportList::FocusFrameRect() const {
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || model() == nullptr) {
+        return {};
+    }
+    const int row = current.row();
+    const QRect first = visualRect(model()->index(row, 0, current.parent()));
+    const QRect last = visualRect(model()->index(row, model()->columnCount(current.parent()) - 1, current.parent()));
+    return first.united(last);
+}
+
+void ReportList::focusInEvent(QFocusEvent* event) {
+    // Qt makes the first cell current whenever a list without a current cell gains the focus; a
+    // report list waits for the user to pick a row (an arrow key then starts at the first one).
+    const bool hadCurrent = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid() && selectionModel() != nullptr) {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void ReportList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    viewport()->update(); // the frame spans the rows, not just the two cells Qt repaints
+}
+
+void ReportList::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const QRect frame = FocusFrameRect();
+    if (frame.isEmpty()) {
+        return;
+    }
+    // The classic focus rectangle: every other pixel of a 1-px line, dark on a light row and light
+    // on a dark (selected) one.
+    const bool selected = selectionModel() != nullptr && selectionModel()->isSelected(currentIndex());
+    const QColor background = palette().color(selected ? QPalette::Highlight : QPalette::Base);
+    const QBrush dots(background.value() >= 128 ? Qt::black : Qt::white, Qt::Dense4Pattern);
+    QPainter painter(viewport());
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), dots);
+    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), dots);
+    painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), dots);
+    painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), dots);
+}
