@@ -18,8 +18,8 @@ template <> struct Table<AssetRecord> {
     static constexpr const char* Count = "SELECT COUNT(*) FROM assets;";
     // The list's order: newest first, and within a date the larger id first.
     static constexpr const char* Load =
-        "SELECT id, ymd, amount, memo FROM assets ORDER BY ymd DESC, id DESC;";
-    static constexpr const char* Rows = "SELECT id, ymd, amount, memo FROM assets ORDER BY id;";
+        "SELECT id, ymd, amount, substr(memo, 1, 63) FROM assets ORDER BY ymd DESC, id DESC;";
+    static constexpr const char* Rows = "SELECT id, ymd, amount, substr(memo, 1, 63) FROM assets ORDER BY id;";
     // A NULL id lets the table choose the next one.
     static constexpr const char* Insert = "INSERT INTO assets(ymd, amount, memo, id) VALUES(?1, ?2, ?3, ?4);";
     static constexpr const char* Update = "UPDATE assets SET ymd=?1, amount=?2, memo=?3, id=?4 WHERE id=?5;";
