@@ -170,8 +170,7 @@ bool ReadsBackAsItself(std::string_view name, bool isKey) {
 
 } // namespace
 
-std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
-                             std::u16string_view key) {
+IniValue ReadIniValue(const std::u16string& file, std::u16string_view section, std::u16string_view key) {
     std::string bytes;
     if (!ReadAll(ToFsPath(file), bytes)) {
         return {};
@@ -186,11 +185,30 @@ std::u16string ReadIniString(const std::u16string& file, std::u16string_view sec
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
-    std::u16string result = Utf8ToUtf16(value);
-    if (result.size() > IniValueCapacity) {
-        result.resize(IniValueCapacity);
+    IniValue result{Utf8ToUtf16(value), false};
+    if (result.text.size() > IniValueCapacity) {
+        result.text.resize(IniValueCapacity);
+        result.cut = true;
     }
     return result;
+}
+
+std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
+                             std::u16string_view key) {
+    return ReadIniValue(file, section, key).text;
+}
+
+bool ReadsBackWhole(std::u16string_view value) {
+    if (value.size() > IniValueCapacity || HasLineBreak(value)) {
+        return false;
+    }
+    if (value.empty()) {
+        return true;
+    }
+    const auto dropped = [](char16_t c) {
+        return c < 0x80 && (IsBlank(static_cast<char>(c)) || c == u'"' || c == u'\'');
+    };
+    return !dropped(value.front()) && !dropped(value.back());
 }
 
 bool WriteIniString(const std::u16string& file, std::u16string_view section, std::u16string_view key,

@@ -10,10 +10,21 @@
 // The longest value ReadIniString hands back, in UTF-16 units.
 constexpr size_t IniValueCapacity = 259;
 
+// A value as read, and whether the file holds more of it than was read.
+struct IniValue {
+    std::u16string text; // at most IniValueCapacity units
+    bool cut = false;    // the value in the file is longer than text
+};
+
 // The value of key in section, surrounding blanks and one pair of enclosing quotes removed, cut to
 // IniValueCapacity units. A missing file, section or key reads as "".
+IniValue ReadIniValue(const std::u16string& file, std::u16string_view section, std::u16string_view key);
 std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
                              std::u16string_view key);
+
+// Whether a value written now would be read back exactly as it is: it fits IniValueCapacity, holds
+// no line break and neither begins nor ends with a blank or a quote that reading would drop.
+bool ReadsBackWhole(std::u16string_view value);
 
 // Sets key in section to value, adding the section or the key when missing. Every other line of
 // the file is kept as it was. The file is replaced in one step (written beside it, then renamed),

@@ -109,12 +109,16 @@ void ResolveStoragePaths(StoragePaths& paths) {
     std::error_code ignored;
     std::filesystem::create_directories(ToFsPath(folder), ignored);
 
-    const std::u16string value =
-        ReadIniString(folder + std::u16string(ConfigFileName), SettingsSection, SavePathKey);
+    const IniValue setting = ReadIniValue(folder + std::u16string(ConfigFileName), SettingsSection, SavePathKey);
 
     paths.LegacyCsvPath.clear();
     paths.ConfigNeedsWrite = false;
 
+    if (setting.cut) {
+        paths.DatabasePath.clear();
+        return;
+    }
+    const std::u16string value = setting.text.empty() ? std::u16string() : ResolveSavePath(setting.text);
     if (value.empty()) {
         paths.DatabasePath = folder + std::u16string(DatabaseFileName);
         const std::u16string legacy = folder + std::u16string(LegacyFileName);
@@ -134,6 +138,17 @@ void ResolveStoragePaths(StoragePaths& paths) {
     }
 }
 
-void WriteSavePathSetting(const StoragePaths& paths) {
-    WriteIniString(ConfigFilePath(), SettingsSection, SavePathKey, paths.DatabasePath);
+bool WriteSavePathSetting(const StoragePaths& paths) {
+    return WriteIniString(ConfigFilePath(), SettingsSection, SavePathKey, paths.DatabasePath);
+}
+
+std::u16string ResolveSavePath(const std::u16string& value) {
+    if (value.empty() || ToFsPath(value).is_absolute()) {
+        return value;
+    }
+    return GetAppDataFolder() + value;
+}
+
+bool IsStorableSavePath(const std::u16string& path) {
+    return !path.empty() && ReadsBackWhole(path) && !EndsWithCsvIgnoringCase(path);
 }

@@ -24,8 +24,19 @@ std::u16string DirectoryOf(const std::u16string& path);
 // Whether the path ends in ".csv", in any case.
 bool EndsWithCsvIgnoringCase(std::u16string_view path);
 
-// Start-up: reads config.ini and decides DatabasePath, LegacyCsvPath and ConfigNeedsWrite.
+// A SavePath as the program takes it: a relative path lies in the per-user folder, never in the
+// folder the program happens to be started from.
+std::u16string ResolveSavePath(const std::u16string& value);
+
+// Whether a database path can be stored as SavePath: config.ini gives it back whole (see
+// ReadsBackWhole) and the next start takes it for a database, not an old CSV setting.
+bool IsStorableSavePath(const std::u16string& path);
+
+// Start-up: reads config.ini and decides DatabasePath, LegacyCsvPath and ConfigNeedsWrite. A
+// SavePath longer than config.ini can give back leaves DatabasePath empty: the database it names
+// cannot be found, and a new one is never made at a path cut short.
 void ResolveStoragePaths(StoragePaths& paths);
 
 // Writes DatabasePath as [Settings] SavePath of config.ini, keeping everything else in the file.
-void WriteSavePathSetting(const StoragePaths& paths);
+// False when config.ini cannot be written.
+bool WriteSavePathSetting(const StoragePaths& paths);

@@ -98,6 +98,14 @@ std::string Expand(std::string text, const std::string& folder) {
     return text;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
 class ResolveStoragePathsTest : public ::testing::TestWithParam<ResolveCase> {};
 
 TEST_P(ResolveStoragePathsTest, DecidesTheThreeSettings) {
@@ -176,23 +184,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "[Settings]\nSavePath=D:\\Money\\home.CSV\n",
                     {},
                     {},
-                    u"D:\\Money\\kinvarlet.db",
+                    u"{F}D:\\Money\\kinvarlet.db",
                     u"",
                     true},
         ResolveCase{
-            "CsvWithoutSeparator", "[Settings]\nSavePath=old.csv\n", {}, {}, u"kinvarlet.db", u"", true},
-        ResolveCase{"ExactlyDotCsv", "[Settings]\nSavePath=.csv\n", {}, {}, u"kinvarlet.db", u"", true},
+            "CsvWithoutSeparator", "[Settings]\nSavePath=old.csv\n", {}, {}, u"{F}kinvarlet.db", u"", true},
+        ResolveCase{"ExactlyDotCsv", "[Settings]\nSavePath=.csv\n", {}, {}, u"{F}kinvarlet.db", u"", true},
         ResolveCase{"MixedCaseCsv", "[Settings]\nSavePath=/m/a.cSv\n", {}, {}, u"/m/kinvarlet.db", u"", true},
-        ResolveCase{"ThreeLettersCsv", "[Settings]\nSavePath=csv\n", {}, {}, u"csv", u"", false},
+        ResolveCase{"ThreeLettersCsv", "[Settings]\nSavePath=csv\n", {}, {}, u"{F}csv", u"", false},
         ResolveCase{
             "CsvNotAtTheEnd", "[Settings]\nSavePath=/m/a.csv.db\n", {}, {}, u"/m/a.csv.db", u"", false},
         ResolveCase{"DatabaseVerbatim",
                     "[Settings]\nSavePath=E:/data/family.sqlite\n",
                     {"data.csv"},
                     {},
-                    u"E:/data/family.sqlite",
+                    u"{F}E:/data/family.sqlite",
                     u"",
-                    false}),
+                    false},
+        // A relative path lies in the per-user folder, wherever the program was started from.
+        ResolveCase{"RelativeDatabase", "[Settings]\nSavePath=money/family.db\n", {}, {}, u"{F}money/family.db", u"", false},
+        ResolveCase{"AbsoluteAtTheReadLimit", "[Settings]\nSavePath=/" + std::string(258, 'a') + "\n", {}, {},
+                    u"/" + std::u16string(258, u'a'), u"", false},
+        // Cut short by the read limit: no path at all rather than the cut one.
+        ResolveCase{"OverTheReadLimit", "[Settings]\nSavePath=/" + std::string(259, 'a') + "\n", {}, {}, u"", u"",
+                    false},
+        ResolveCase{"JapaneseOverTheReadLimit",
+                    "[Settings]\nSavePath=/" + Repeat("\xE5\xAE\xB6", 259) + "\n", // 260 units, 778 bytes
+                    {}, {}, u"", u"", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoragePaths, ResolveCreatesTheWholeFolderChain) {
