@@ -252,9 +252,11 @@ void ReadLine(std::u16string_view line, std::vector<AssetRecord>& list) {
 
 bool ImportLegacyCsv(const std::u16string& path, std::vector<AssetRecord>& list) {
     const std::filesystem::path file = ToFsPath(path);
+    // Only a regular file: a folder opens on some systems but is no file to read, and a FIFO or
+    // a device would block the start-up waiting for data that never come.
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        return false; // a folder opens on some systems but is no file to read
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return false;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
