@@ -19,6 +19,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace storetest {
 
 inline std::u16string U16(const std::filesystem::path& p) {
@@ -161,6 +166,40 @@ private:
     }
     std::string name_;
     std::optional<std::string> previous_;
+};
+
+// Sets the immutable attribute (chattr +i) of a file or folder for the scope: nobody, root
+// included, can change it or create anything in it. Ok() is false where the file system or the
+// process cannot set it; the test then skips.
+class ScopedImmutable {
+public:
+    explicit ScopedImmutable(const std::filesystem::path& path) : path_(path) { ok_ = Set(true); }
+    ~ScopedImmutable() {
+        if (ok_) {
+            Set(false);
+        }
+    }
+    ScopedImmutable(const ScopedImmutable&) = delete;
+    ScopedImmutable& operator=(const ScopedImmutable&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    bool Set(bool on) {
+        const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        close(fd);
+        return done;
+    }
+    std::filesystem::path path_;
+    bool ok_ = false;
 };
 
 } // namespace storetest

@@ -1,0 +1,66 @@
+// kinvarlet-test-holder: another program holding a database file, for the tests that need a second
+// process. It links no Qt, so the tests can start it from a process that runs Qt.
+//
+//     kinvarlet-test-holder lock DATABASE   takes the file's lock as the program does
+//     kinvarlet-test-holder start           runs the program's data start-up on $APPDATA
+//
+// It prints one line saying how that went ("acquired", "in-use", "unavailable"; "started",
+// "failed"), then holds on until its standard input closes, and lets go (a start shuts down as
+// the program does).
+#include "store/DatabaseLock.h"
+#include "store/Startup.h"
+#include "store/Utf.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+void Say(const char* line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+void WaitForEndOfInput() {
+    char buffer[64];
+    while (read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    }
+}
+
+const char* Describe(LockResult result) {
+    switch (result) {
+    case LockResult::Acquired:
+        return "acquired";
+    case LockResult::HeldElsewhere:
+        return "in-use";
+    case LockResult::Unavailable:
+        return "unavailable";
+    }
+    return "?";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "lock") == 0) {
+        DatabaseLock lock;
+        Say(Describe(lock.Acquire(Utf8ToUtf16(argv[2]))));
+        WaitForEndOfInput();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "start") == 0) {
+        DataStore store;
+        const StartResult started = StartData(store);
+        Say(started ? "started" : (started.failure == StartFailure::InUse ? "in-use" : "failed"));
+        WaitForEndOfInput();
+        if (started) {
+            ShutdownData(store);
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "usage: kinvarlet-test-holder lock DATABASE | start\n");
+    return 2;
+}
