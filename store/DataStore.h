@@ -1,13 +1,15 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/DatabaseLock.h"
 #include "store/Ledger.h"
 #include "store/StoragePaths.h"
 
 #include <cstddef>
 
-// Everything the program keeps: the lists, where they live and the open connection. One instance
-// is owned by the application and handed to the panels by reference.
+// Everything the program keeps: the lists, where they live, the open connection and the lock that
+// keeps other copies of the program off the file. One instance is owned by the application and
+// handed to the panels by reference.
 struct DataStore {
     Ledger ledger;
     StoragePaths paths;
@@ -16,6 +18,7 @@ struct DataStore {
     // or the shutdown, writes its whole table.
     bool assetsPending = false;
     bool incomesPending = false;
+    DatabaseLock lock;
 };
 
 // Writes the whole list to its table (rows that did not change are kept as they are), as the

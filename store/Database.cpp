@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "store/DataStore.h"
+#include "store/DatabaseLock.h"
 #include "store/Statement.h"
 #include "store/TableWrites.h"
 #include "store/Tables.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -134,7 +136,16 @@ bool EnsureSchema(DatabaseHandle& db) {
     return ExecSql(db, ("PRAGMA user_version=" + std::to_string(SchemaVersion) + ";").c_str());
 }
 
-bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
+bool PassesQuickCheck(DatabaseHandle& db) {
+    Statement check(db.get(), "PRAGMA quick_check;");
+    if (!check || check.Step() != SQLITE_ROW) {
+        return false;
+    }
+    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
+    return verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+}
+
+bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path) {
     if (path.empty()) {
         return false;
     }
@@ -151,9 +162,13 @@ bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
         }
         return false;
     }
+    db.reset(opened);
+    return true;
+}
+
+bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
     DatabaseHandle fresh;
-    fresh.reset(opened);
-    if (!EnsureSchema(fresh)) {
+    if (!OpenDatabaseFile(fresh, path) || !EnsureSchema(fresh)) {
         return false; // fresh closes the new connection; db is untouched
     }
     db = std::move(fresh);
@@ -190,7 +205,20 @@ void CloseDatabase(DatabaseHandle& db) {
     db.reset();
 }
 
-bool ChangeSavePath(DataStore& store, const std::u16string& newPath) {
+bool ChangeSavePath(DataStore& store, const std::u16string& requested) {
+    const std::u16string newPath = ResolveSavePath(requested);
+    // The next start must find the data again: a path that config.ini would not give back whole
+    // (or would take for an old CSV setting) is refused before anything is written.
+    if (!IsStorableSavePath(newPath)) {
+        return false;
+    }
+    // Another Kinvarlet's file is never written over. The file this process holds already (under
+    // any spelling) keeps its lock.
+    DatabaseLock newLock;
+    const bool sameLock = store.lock.Held() && store.lock.File() == DatabaseLock::LockFileFor(newPath);
+    if (!sameLock && newLock.Acquire(newPath) == LockResult::HeldElsewhere) {
+        return false;
+    }
     const std::u16string old = store.paths.DatabasePath;
     if (!OpenDatabase(store.db, newPath)) {
         return false;
@@ -201,8 +229,16 @@ bool ChangeSavePath(DataStore& store, const std::u16string& newPath) {
     if (ReplaceBothTables(store.db, store.ledger)) {
         store.assetsPending = false;
         store.incomesPending = false;
-        WriteSavePathSetting(store.paths);
-        return true;
+        // config.ini too: a move it does not record would be undone, unseen, at the next start.
+        if (WriteSavePathSetting(store.paths)) {
+            if (!sameLock) {
+                store.lock = std::move(newLock); // the old file's lock goes
+            }
+            return true;
+        }
+        // The row ids now name the new file's rows: the old file is written whole at its next save.
+        store.assetsPending = true;
+        store.incomesPending = true;
     }
     store.paths.DatabasePath = old;
     OpenDatabase(store.db, old);

@@ -44,8 +44,15 @@ bool EnsureSchema(DatabaseHandle& db);
 // nothing. True when the copy is complete.
 bool CopyAllPages(sqlite3* source, sqlite3* destination);
 
-// Opens or creates the file (creating only its last folder level), prepares the schema and makes
-// it the current connection. On failure the previous connection stays current and untouched.
+// Whether PRAGMA quick_check finds the file sound.
+bool PassesQuickCheck(DatabaseHandle& db);
+
+// Opens or creates the file (creating only its last folder level) without touching its contents,
+// and makes it the current connection. On failure db is left as it was.
+bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path);
+
+// OpenDatabaseFile, then the schema prepared. On failure the previous connection stays current and
+// untouched.
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
 
 // Replaces the whole list by the table's rows (ymd DESC, id DESC), each record with its row id.
@@ -66,6 +73,9 @@ bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list);
 
 void CloseDatabase(DatabaseHandle& db);
 
-// Moves the data to the database file at newPath: opens it, replaces its rows by both lists and
-// stores the path in config.ini. On failure the previous file stays current and DatabasePath unchanged.
+// Moves the data to the database file at newPath (a relative one lies in the per-user folder):
+// takes its lock, opens it, writes both lists into it and stores the path in config.ini, then
+// gives up the old file's lock. Refused when the path would not read back whole from config.ini
+// or another Kinvarlet holds the file. On failure the previous file stays current and locked, and
+// DatabasePath unchanged.
 bool ChangeSavePath(DataStore& store, const std::u16string& newPath);

@@ -34,15 +34,6 @@ bool HasTable(DatabaseHandle& db, const char* name) {
     return sqlite3_column_int64(query.get(), 0) != 0;
 }
 
-bool PassesQuickCheck(DatabaseHandle& db) {
-    Statement check(db.get(), "PRAGMA quick_check;");
-    if (!check || check.Step() != SQLITE_ROW) {
-        return false;
-    }
-    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    return verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
-}
-
 // Opens the file read-only, so that a file that is not what it should be is never written to.
 bool OpenReadOnly(const std::u16string& path, DatabaseHandle& db) {
     sqlite3* opened = nullptr;

@@ -17,29 +17,53 @@ std::optional<int64_t> CountAssetRows(DatabaseHandle& db) {
     return sqlite3_column_int64(count.get(), 0);
 }
 
+// The one-time import of an old CSV data file into an empty asset table. False only when the
+// table cannot be counted: the import could then land on top of rows the table holds.
+bool MigrateLegacyCsv(DatabaseHandle& db, const std::u16string& legacyCsvPath) {
+    if (legacyCsvPath.empty()) {
+        return true;
+    }
+    const std::optional<int64_t> rows = CountAssetRows(db);
+    if (!rows) {
+        return false;
+    }
+    if (*rows == 0) {
+        // The list is filled from the table afterwards, in the table's order. A save that fails
+        // leaves the table empty, as a file that could not be imported would.
+        std::vector<AssetRecord> imported;
+        if (ImportLegacyCsv(legacyCsvPath, imported) && !imported.empty()) {
+            SaveAssets(db, imported);
+        }
+    }
+    return true;
+}
+
+// Everything the start-up reads and writes in the file, in the caller's transaction.
+bool CheckMigrateAndLoad(DatabaseHandle& db, DataStore& store) {
+    return PassesQuickCheck(db) && EnsureSchema(db) && MigrateLegacyCsv(db, store.paths.LegacyCsvPath) &&
+           LoadAssets(db, store.ledger.AssetList) && LoadIncomes(db, store.ledger.IncomeList);
+}
+
 } // namespace
 
 bool OpenStartupDatabase(DataStore& store) {
-    if (!OpenDatabase(store.db, store.paths.DatabasePath)) {
+    DatabaseHandle db;
+    if (!OpenDatabaseFile(db, store.paths.DatabasePath)) {
         return false;
     }
-    if (!store.paths.LegacyCsvPath.empty()) {
-        const std::optional<int64_t> rows = CountAssetRows(store.db);
-        if (!rows) {
-            // Without the count the import could land on top of rows the table holds: give up
-            // as if the file could not be opened.
-            CloseDatabase(store.db);
-            return false;
-        }
-        if (*rows == 0) {
-            // Only an empty table takes the old file's snapshots; the list is filled from the
-            // table later, in the table's order.
-            std::vector<AssetRecord> imported;
-            if (ImportLegacyCsv(store.paths.LegacyCsvPath, imported) && !imported.empty()) {
-                SaveAssets(store.db, imported);
-            }
-        }
+    // A deferred transaction: a file that needs nothing written (a read-only one that is already
+    // complete) still opens, and whatever the steps wrote (schema, user_version, imported rows) is
+    // rolled back unless the file also proved whole and readable.
+    if (!ExecSql(db, "BEGIN;")) {
+        return false;
     }
+    if (!CheckMigrateAndLoad(db, store) || !ExecSql(db, "COMMIT;")) {
+        ExecSql(db, "ROLLBACK;");
+        store.ledger.AssetList.clear();
+        store.ledger.IncomeList.clear();
+        return false; // db closes the connection
+    }
+    store.db = std::move(db);
     store.paths.LegacyCsvPath.clear();
     if (store.paths.ConfigNeedsWrite) {
         WriteSavePathSetting(store.paths);
@@ -66,28 +90,34 @@ void SeedSampleData(DataStore& store) {
     }
 }
 
-bool StartData(DataStore& store) {
+StartResult StartData(DataStore& store) {
     ResolveStoragePaths(store.paths);
+    if (store.paths.DatabasePath.empty()) {
+        return {StartFailure::CannotOpen}; // a SavePath longer than config.ini can give back
+    }
+    // The lock comes first: a second copy of the program must not even read the file into lists
+    // that it would later write back over the first copy's changes.
+    DatabaseLock lock;
+    if (lock.Acquire(store.paths.DatabasePath) == LockResult::HeldElsewhere) {
+        return {StartFailure::InUse};
+    }
     if (!OpenStartupDatabase(store)) {
-        return false;
+        return {StartFailure::CannotOpen}; // lock lets go
     }
-    // Both lists are read before anything is written: a table that cannot be read whole is
-    // treated like a file that cannot be opened, so neither sample data nor a partial list is
-    // ever saved over its rows. The connection is closed so nothing can write to it later.
-    if (!LoadAssets(store.db, store.ledger.AssetList) || !LoadIncomes(store.db, store.ledger.IncomeList)) {
-        store.ledger.AssetList.clear();
-        store.ledger.IncomeList.clear();
-        CloseDatabase(store.db);
-        return false;
-    }
+    store.lock = std::move(lock);
     if (store.ledger.AssetList.empty()) {
         SeedSampleData(store);
     }
-    return true;
+    return {};
+}
+
+void CloseData(DataStore& store) {
+    CloseDatabase(store.db);
+    store.lock.Release();
 }
 
 bool ShutdownData(DataStore& store) {
     const bool saved = SavePending(store);
-    CloseDatabase(store.db);
+    CloseData(store);
     return saved;
 }

@@ -2,21 +2,38 @@
 
 #include "store/DataStore.h"
 
-// The start-up open of DatabasePath with the one-time migration of a legacy CSV file and the
-// config.ini write. False when the database cannot be opened (or the migration cannot tell
-// whether the asset table is empty).
+// Why the data could not be started.
+enum class StartFailure {
+    None,
+    CannotOpen, // the database cannot be opened, is damaged, or a table cannot be read whole
+    InUse,      // another running Kinvarlet holds the database file
+};
+
+// The outcome of StartData; true when the data started.
+struct StartResult {
+    StartFailure failure = StartFailure::None;
+    explicit operator bool() const { return failure == StartFailure::None; }
+};
+
+// The start-up open of DatabasePath: the file is checked (quick check), its schema completed, a
+// legacy CSV file migrated once and both lists loaded, all in one transaction that is rolled back
+// unless every step succeeds, so a start-up that fails has written nothing to the file. Then
+// config.ini is written when needed. False when the database cannot be used; the lists are then
+// empty and no connection is kept.
 bool OpenStartupDatabase(DataStore& store);
 
 // The sample data of a first start, appended and saved: four snapshots, and four incomes when
 // IncomeList (already loaded) is empty.
 void SeedSampleData(DataStore& store);
 
-// The whole data side of start-up: storage location, database, migration, then both lists loaded,
-// or seeded when the asset table is empty. False means the database cannot be used (it cannot be
-// opened, or a table cannot be read whole); the connection is then closed and nothing was written
-// to the file. The caller tells the user and stops.
-bool StartData(DataStore& store);
+// The whole data side of start-up: storage location, the database file's lock, the start-up open,
+// then the sample data when the asset table is empty. On failure nothing was written to the
+// database or config.ini and no connection or lock is kept; the caller tells the user and stops.
+StartResult StartData(DataStore& store);
+
+// Closes the connection and gives up the database file's lock.
+void CloseData(DataStore& store);
 
 // The data side of shutdown: what a failed save left pending is written (nothing when every
-// change was saved), then the connection is closed. False when something could not be written.
+// change was saved), then CloseData. False when something could not be written.
 bool ShutdownData(DataStore& store);

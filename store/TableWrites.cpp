@@ -12,13 +12,23 @@ namespace {
 
 // Runs write inside BEGIN IMMEDIATE ... COMMIT. A write or a COMMIT that fails (the file is busy,
 // say) rolls back, so the table keeps what it held and the next save can begin its own
-// transaction.
+// transaction. Inside a transaction of the caller's (the start-up's) the write joins it through a
+// savepoint instead, so that the caller's rollback takes it back too.
 template <typename Write> bool InTransaction(DatabaseHandle& db, Write write) {
-    if (!db || !ExecSql(db, "BEGIN IMMEDIATE;")) {
+    if (!db) {
+        return false;
+    }
+    const bool nested = sqlite3_get_autocommit(db.get()) == 0;
+    if (!ExecSql(db, nested ? "SAVEPOINT table_write;" : "BEGIN IMMEDIATE;")) {
         return false; // no transaction was started, nothing to roll back
     }
-    if (write() && ExecSql(db, "COMMIT;")) {
+    if (write() && ExecSql(db, nested ? "RELEASE table_write;" : "COMMIT;")) {
         return true;
+    }
+    if (nested) {
+        ExecSql(db, "ROLLBACK TO table_write;");
+        ExecSql(db, "RELEASE table_write;");
+        return false;
     }
     ExecSql(db, "ROLLBACK;");
     return false;
