@@ -3,18 +3,21 @@
 #include "store/DataStore.h"
 
 bool ResetAllData(DataStore& store) {
-    store.ledger.AssetList.clear();
-    store.ledger.IncomeList.clear();
-    const bool assetsSaved = SaveAssets(store);
-    const bool incomesSaved = SaveIncomes(store);
-    if (assetsSaved && incomesSaved) {
+    // Both tables are emptied in one transaction, so a reset happens whole or not at all: when it
+    // fails the file holds what it held and the lists stay as they were, with nothing to read
+    // back (a file that cannot be written often cannot be read either, and empty lists saved
+    // later would wipe the data the user was told are kept).
+    DatabaseHandle& db = store.db;
+    if (!ExecSql(db, "BEGIN IMMEDIATE;")) {
+        return false;
+    }
+    if (ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;") && ExecSql(db, "COMMIT;")) {
+        store.ledger.AssetList.clear();
+        store.ledger.IncomeList.clear();
+        store.assetsPending = false; // the file holds the empty lists
+        store.incomesPending = false;
         return true;
     }
-    LoadAssets(store.db, store.ledger.AssetList);
-    LoadIncomes(store.db, store.ledger.IncomeList);
-    // The file holds what it held: no later save may take the lists read back (or left empty by
-    // a read that failed) for changes to write over it.
-    store.assetsPending = false;
-    store.incomesPending = false;
+    ExecSql(db, "ROLLBACK;");
     return false;
 }

@@ -2,6 +2,6 @@
 
 struct DataStore;
 
-// Empties both lists and both tables. When either save fails, both lists are read back from the
-// file, so that what is shown is what the file holds, and the result is false.
+// Empties both tables in one transaction, then both lists. When the file cannot be changed the
+// result is false and nothing changed: the tables and the lists are as they were.
 bool ResetAllData(DataStore& store);

@@ -130,15 +130,13 @@ void SettingsPanel::ResetData() {
     if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
         return;
     }
-    // On failure the lists have been read back from the file: the views show what it holds.
-    const bool reset = ResetAllData(context_.store);
-    AfterListsChanged();
-    if (reset) {
+    // A reset that fails changes nothing, in the file or in the lists: the views stay as they are.
+    if (ResetAllData(context_.store)) {
+        AfterListsChanged();
         Tell(QStringLiteral("データを削除しました。"), true);
     } else {
-        Tell(QStringLiteral(
-                 "データの削除に失敗しました。\n"
-                 "データベースファイルに書き込めなかったため、ファイルに残っているデータを表示しています。"),
+        Tell(QStringLiteral("データの削除に失敗しました。\n"
+                            "データベースファイルに書き込めなかったため、データは削除されていません。"),
              false);
     }
 }

@@ -29,23 +29,24 @@ TEST_F(ResetCommandTest, EmptiesBothTablesAndRefreshesEveryView) {
     EXPECT_EQ(next.ledger.IncomeList, incomesBefore);
 }
 
-TEST_F(ResetCommandTest, FailedSaveIsReportedAndTheFilesListsAreShown) {
+TEST_F(ResetCommandTest, ResetThatCannotBeWrittenChangesNothing) {
     {
         OtherConnection other(file);
-        other.Exec("BEGIN IMMEDIATE;");
+        other.Exec("BEGIN EXCLUSIVE;");
         pc.dialogs.QueueAnswer(MessageAnswer::Yes);
         panel.ResetData();
         other.Exec("ROLLBACK;");
     }
-    ExpectMessages(
-        pc.dialogs, &panel,
-        {Question(ConfirmReset),
-         Error(
-             u"データの削除に失敗しました。\n"
-             u"データベースファイルに書き込めなかったため、ファイルに残っているデータを表示しています。"_s)});
+    ExpectMessages(pc.dialogs, &panel,
+                   {Question(ConfirmReset),
+                    Error(u"データの削除に失敗しました。\n"
+                          u"データベースファイルに書き込めなかったため、データは削除されていません。"_s)});
     EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);
     EXPECT_EQ(pc.store.ledger.IncomeList, incomesBefore);
-    EXPECT_EQ(calls, EndedAndRefreshed) << "the views show the lists read back";
+    EXPECT_TRUE(calls.empty()) << "nothing changed, so nothing to refresh";
+    const auto current = ReadLists(file);
+    EXPECT_EQ(current.assets, assetsBefore);
+    EXPECT_EQ(current.incomes, incomesBefore);
 }
 
 // A command the user backs out of changes nothing and refreshes nothing.

@@ -25,43 +25,50 @@ TEST_F(ResetTest, EmptiesBothListsAndBothTables) {
     EXPECT_TRUE(current.incomes.empty());
 }
 
-// A failed save must not pass for a reset: the lists then show what the file holds.
-struct FailedSaveCase {
+// A reset that cannot be written changes nothing: the lists stay what they were, so neither the
+// views nor a later save can drop data the file still holds.
+struct FailedResetCase {
     const char* name;
     const char* blockingSql; // run by another program before the reset
-    bool assetsEmptied;
-    bool incomesEmptied;
 };
 
-void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+void PrintTo(const FailedResetCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ResetFailureTest : public ResetTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+class ResetFailureTest : public ResetTest, public ::testing::WithParamInterface<FailedResetCase> {};
 
-TEST_P(ResetFailureTest, ListsAreThoseTheFileHolds) {
-    OtherConnection other(file);
-    other.Exec(GetParam().blockingSql);
-    EXPECT_FALSE(ResetAllData(store));
-    other.Exec("DROP TRIGGER IF EXISTS keep;");
-    if (sqlite3_get_autocommit(other.get()) == 0) {
-        other.Exec("ROLLBACK;");
+TEST_P(ResetFailureTest, NothingChangesAndTheNextSaveKeepsTheData) {
+    {
+        OtherConnection other(file);
+        other.Exec(GetParam().blockingSql);
+        EXPECT_FALSE(ResetAllData(store));
+        EXPECT_EQ(store.ledger.AssetList, HouseholdAssets());
+        EXPECT_EQ(store.ledger.IncomeList, HouseholdIncomes());
+        if (sqlite3_get_autocommit(other.get()) == 0) {
+            other.Exec("ROLLBACK;");
+        }
+        other.Exec("DROP TRIGGER IF EXISTS keep;");
     }
     const auto current = ReadLists(file);
     ASSERT_TRUE(current.ok);
-    EXPECT_EQ(store.ledger.AssetList, current.assets);
-    EXPECT_EQ(store.ledger.IncomeList, current.incomes);
-    EXPECT_EQ(current.assets.empty(), GetParam().assetsEmptied);
-    EXPECT_EQ(current.incomes.empty(), GetParam().incomesEmptied);
+    EXPECT_EQ(current.assets, HouseholdAssets());
+    EXPECT_EQ(current.incomes, HouseholdIncomes());
+
+    EXPECT_TRUE(ShutdownData(store));
+    const auto closed = ReadLists(file);
+    EXPECT_EQ(closed.assets, HouseholdAssets());
+    EXPECT_EQ(closed.incomes, HouseholdIncomes());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResetFailureTest,
     ::testing::Values(
-        FailedSaveCase{"FileLockedByAnotherProgram", "BEGIN IMMEDIATE;", false, false},
-        FailedSaveCase{"IncomeTableRefusesDeletes",
-                       "CREATE TRIGGER keep BEFORE DELETE ON incomes BEGIN SELECT RAISE(FAIL, 'kept'); END;",
-                       true, false}),
+        FailedResetCase{"FileLockedForWriting", "BEGIN IMMEDIATE;"},
+        // Nothing can even be read back from the file while it is held this way.
+        FailedResetCase{"FileHeldExclusively", "BEGIN EXCLUSIVE;"},
+        FailedResetCase{"IncomeTableRefusesDeletes",
+                        "CREATE TRIGGER keep BEFORE DELETE ON incomes BEGIN SELECT RAISE(FAIL, 'kept'); END;"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResetThenStart, NextStartSeedsTheSampleDataAgain) {
