@@ -30,16 +30,31 @@ bool Application::Start() {
         return true;
     }
     context_.fonts = CreateFonts();
-    if (!StartData(store_)) {
+    if (const StartResult started = StartData(store_); !started) {
         // There is no window yet to own the message.
-        context_.dialogs.Message(nullptr, QString::fromUtf16(AppCaption), QString::fromUtf16(StartupFailedText),
-                                 MessageIcon::Error, MessageButtons::Ok);
+        const bool inUse = started.failure == StartFailure::InUse;
+        context_.dialogs.Message(nullptr, QString::fromUtf16(AppCaption),
+                                 QString::fromUtf16(inUse ? DatabaseInUseText : StartupFailedText),
+                                 inUse ? MessageIcon::Warning : MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
     window_ = std::make_unique<MainWindow>(context_);
+    window_->SetCloseCheck([this] { return SaveBeforeClosing(); });
     QObject::connect(window_.get(), &MainWindow::Closed, window_.get(), [this] { Shutdown(); });
     running_ = true;
     return true;
+}
+
+bool Application::SaveBeforeClosing() {
+    if (!running_) {
+        return true;
+    }
+    // The default answer keeps the data: a hurried Enter never throws changes away.
+    savedForClosing_ = SavePending(store_) ||
+                       context_.dialogs.Message(window_.get(), QString::fromUtf16(AppCaption),
+                                                QString::fromUtf16(ClosingUnsavedText), MessageIcon::Warning,
+                                                MessageButtons::YesNo) == MessageAnswer::No;
+    return savedForClosing_;
 }
 
 void Application::Shutdown() {
@@ -47,5 +62,9 @@ void Application::Shutdown() {
         return;
     }
     running_ = false;
-    ShutdownData(store_);
+    if (!savedForClosing_) {
+        // Going away with the window still open: nobody is left to ask, so save and close.
+        SavePending(store_);
+    }
+    CloseData(store_);
 }

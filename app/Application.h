@@ -22,10 +22,16 @@ public:
     Application& operator=(const Application&) = delete;
 
     // The fonts, the data start-up, then the main window (created, not shown). False when the
-    // database cannot be used: the user has been told and no window exists.
+    // database cannot be used or another Kinvarlet has it open: the user has been told and no
+    // window exists.
     bool Start();
-    // What a failed save left pending written and the database closed; runs once, when the window
-    // closes (or when the application goes away with its window still open).
+    // Asked when the user closes the window: writes what a failed save left pending (nothing when
+    // every change was saved) and, when that fails, asks whether to close anyway (losing the
+    // unsaved changes) or stay open and try again later. True when the window may close.
+    bool SaveBeforeClosing();
+    // The database closed and its lock given up (what is pending written first, unless
+    // SaveBeforeClosing settled it); runs once, when the window closes (or when the application
+    // goes away with its window still open).
     void Shutdown();
 
     MainWindow* Window() const { return window_.get(); }
@@ -37,7 +43,22 @@ private:
     AppContext context_;
     std::unique_ptr<MainWindow> window_;
     bool running_ = false;
+    bool savedForClosing_ = false;
 };
 
 // The message of a start-up whose database cannot be opened.
 inline constexpr char16_t StartupFailedText[] = u"データベースを開けませんでした。";
+
+// The message of a start-up on a database file another Kinvarlet has open.
+inline constexpr char16_t DatabaseInUseText[] =
+    u"このデータファイルは、すでに別の Kinvarlet ウィンドウで開かれています。\n"
+    u"開いているウィンドウをお使いください。";
+
+// The question when the window closes and the data could not be saved; Yes keeps the window open.
+inline constexpr char16_t ClosingUnsavedText[] =
+    u"変更をデータベースファイルに保存できませんでした。\n"
+    u"このまま終了すると、保存されていない変更は失われます。\n\n"
+    u"ウィンドウを開いたままにしますか？\n"
+    u"「はい」: ディスクの空きを作るか、ファイルを使っているほかのプログラムを閉じてから、"
+    u"もう一度ウィンドウを閉じると保存をやり直します。\n"
+    u"「いいえ」: 変更を保存せずに終了します。";

@@ -175,6 +175,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeCheck_ && !closeCheck_()) {
+        event->ignore(); // the data stay loaded; the next close tries again
+        return;
+    }
     event->accept();
     emit Closed();
 }

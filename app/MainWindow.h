@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 struct AppContext;
 class AssetSidebar;
@@ -43,6 +45,9 @@ public:
     // Places the sidebar and every panel, visible or not, for a client area of width x height.
     void LayoutPanels(int width, int height);
 
+    // Asked before the window closes; a false answer keeps it open.
+    void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
+
     AssetSidebar* Sidebar() const { return sidebar_; }
     QWidget* Panel(int index) const;
     DashboardPanel* Dashboard() const { return dashboard_; }
@@ -74,6 +79,7 @@ private:
     SettingsPanel* settings_ = nullptr;
     std::array<QWidget*, PanelCount> panels_{};
     int currentPanel_ = PanelDashboard;
+    std::function<bool()> closeCheck_;
 
     // The window system's frame, once known, turns the outer sizes into client sizes.
     QMargins frameMargins_;

@@ -2,6 +2,8 @@
 #include "app/MainWindow.h"
 #include "support/FakeDialogs.h"
 #include "support/FixedClock.h"
+#include "support/HelperProcess.h"
+#include "support/TestApp.h"
 #include "support/TempAppData.h"
 #include "store/StoreTestSupport.h"
 
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +130,97 @@ TEST(Shutdown, GoingAwayWithTheWindowOpenSavesToo) {
     OtherConnection db(path);
     EXPECT_EQ(db.Column(AssetRows), With("20260501|3300000|", SampleAssets));
     EXPECT_EQ(db.Column(IncomeRows), With("20260501|1000|2|", SampleIncomes));
+}
+
+TEST(Startup, SecondCopyOnTheSameFileSaysSoAndTouchesNothing) {
+    TempAppData appData;
+    HelperProcess first({"start"});
+    ASSERT_EQ(first.ReadLine(), "started");
+    const auto db = appData.UserFolder() / "kinvarlet.db";
+    const std::string database = ReadBytes(db);
+    const std::string config = ReadBytes(appData.UserFolder() / "config.ini");
+
+    FakeDialogs dialogs;
+    FixedClock clock;
+    Application app(dialogs, clock);
+    EXPECT_FALSE(app.Start());
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const MessageCall& message = dialogs.Messages().front();
+    EXPECT_EQ(message.owner, nullptr);
+    EXPECT_EQ(message.caption, u"Kinvarlet"_s);
+    EXPECT_EQ(message.text, u"このデータファイルは、すでに別の Kinvarlet ウィンドウで開かれています。\n"
+                            u"開いているウィンドウをお使いください。"_s);
+    EXPECT_EQ(message.icon, MessageIcon::Warning);
+    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    EXPECT_EQ(app.Window(), nullptr);
+    EXPECT_FALSE(AnyMainWindow());
+    EXPECT_EQ(ReadBytes(db), database);
+    EXPECT_EQ(ReadBytes(appData.UserFolder() / "config.ini"), config);
+}
+
+// The window closes while another program holds the file, so the last save fails.
+class ClosingUnsavedTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        path = app.Store().paths.DatabasePath;
+        // A registration whose save failed: in the list, not in the file.
+        InsertAssetSorted(app.Store().ledger, Asset(2026, 5, 1, 3300000, u"未保存"));
+        other = std::make_unique<OtherConnection>(std::filesystem::path(path));
+        other->Exec("BEGIN EXCLUSIVE;");
+    }
+
+    std::vector<std::string> FileAssets() {
+        OtherConnection check(path);
+        return check.Column(AssetRows);
+    }
+
+    TestApp app;
+    std::u16string path;
+    std::unique_ptr<OtherConnection> other;
+};
+
+const QString ClosingUnsaved =
+    u"変更をデータベースファイルに保存できませんでした。\n"
+    u"このまま終了すると、保存されていない変更は失われます。\n\n"
+    u"ウィンドウを開いたままにしますか？\n"
+    u"「はい」: ディスクの空きを作るか、ファイルを使っているほかのプログラムを閉じてから、"
+    u"もう一度ウィンドウを閉じると保存をやり直します。\n"
+    u"「いいえ」: 変更を保存せずに終了します。"_s;
+
+void ExpectClosingQuestion(const FakeDialogs& dialogs, QWidget* window) {
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const MessageCall& message = dialogs.Messages().front();
+    EXPECT_EQ(message.owner, window);
+    EXPECT_EQ(message.caption, u"Kinvarlet"_s);
+    EXPECT_EQ(message.text, ClosingUnsaved);
+    EXPECT_EQ(message.icon, MessageIcon::Warning);
+    EXPECT_EQ(message.buttons, MessageButtons::YesNo);
+}
+
+TEST_F(ClosingUnsavedTest, StayingOpenKeepsTheDataAndTheNextCloseSaves) {
+    app.dialogs.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_FALSE(app.Window().close());
+    ExpectClosingQuestion(app.dialogs, &app.Window());
+    EXPECT_TRUE(app.Store().db) << "still open";
+    EXPECT_EQ(app.Store().ledger.AssetList.front().amount, 3300000);
+
+    other->Exec("ROLLBACK;"); // the other program lets go
+    app.dialogs.Clear();
+    EXPECT_TRUE(app.Window().close());
+    EXPECT_TRUE(app.dialogs.Messages().empty());
+    EXPECT_FALSE(app.Store().db);
+    EXPECT_EQ(FileAssets().front(), "20260501|3300000|未保存");
+}
+
+TEST_F(ClosingUnsavedTest, ClosingAnywayEndsWithoutTheUnsavedChange) {
+    app.dialogs.QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(app.Window().close());
+    ExpectClosingQuestion(app.dialogs, &app.Window());
+    EXPECT_FALSE(app.Store().db);
+    EXPECT_FALSE(app.Store().lock.Held());
+    other->Exec("ROLLBACK;");
+    EXPECT_EQ(FileAssets(), SampleAssets);
 }
 
 } // namespace
