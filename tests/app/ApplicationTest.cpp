@@ -56,6 +56,18 @@ bool AnyMainWindow() {
     return false;
 }
 
+// The one message shown, with the program's caption.
+void ExpectOnlyMessage(const FakeDialogs& dialogs, const QWidget* owner, const QString& text, MessageIcon icon,
+                       MessageButtons buttons) {
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const MessageCall& message = dialogs.Messages().front();
+    EXPECT_EQ(message.owner, owner);
+    EXPECT_EQ(message.caption, u"Kinvarlet"_s);
+    EXPECT_EQ(message.text, text);
+    EXPECT_EQ(message.icon, icon);
+    EXPECT_EQ(message.buttons, buttons);
+}
+
 TEST(Startup, UnopenableDatabaseShowsOneMessageAndNoWindow) {
     TempAppData appData;
     const std::filesystem::path missing = appData.Root() / "missing" / "deeper" / "still";
@@ -68,13 +80,7 @@ TEST(Startup, UnopenableDatabaseShowsOneMessageAndNoWindow) {
     Application app(dialogs, clock);
     EXPECT_FALSE(app.Start());
 
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    const MessageCall& message = dialogs.Messages().front();
-    EXPECT_EQ(message.owner, nullptr);
-    EXPECT_EQ(message.caption, u"Kinvarlet"_s);
-    EXPECT_EQ(message.text, u"データベースを開けませんでした。"_s);
-    EXPECT_EQ(message.icon, MessageIcon::Error);
-    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    ExpectOnlyMessage(dialogs, nullptr, u"データベースを開けませんでした。"_s, MessageIcon::Error, MessageButtons::Ok);
     EXPECT_EQ(app.Window(), nullptr);
     EXPECT_FALSE(AnyMainWindow());
     // Nothing written: no folder, no database, config.ini as it was.
@@ -144,14 +150,10 @@ TEST(Startup, SecondCopyOnTheSameFileSaysSoAndTouchesNothing) {
     FixedClock clock;
     Application app(dialogs, clock);
     EXPECT_FALSE(app.Start());
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    const MessageCall& message = dialogs.Messages().front();
-    EXPECT_EQ(message.owner, nullptr);
-    EXPECT_EQ(message.caption, u"Kinvarlet"_s);
-    EXPECT_EQ(message.text, u"このデータファイルは、すでに別の Kinvarlet ウィンドウで開かれています。\n"
-                            u"開いているウィンドウをお使いください。"_s);
-    EXPECT_EQ(message.icon, MessageIcon::Warning);
-    EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    ExpectOnlyMessage(dialogs, nullptr,
+                      u"このデータファイルは、すでに別の Kinvarlet ウィンドウで開かれています。\n"
+                      u"開いているウィンドウをお使いください。"_s,
+                      MessageIcon::Warning, MessageButtons::Ok);
     EXPECT_EQ(app.Window(), nullptr);
     EXPECT_FALSE(AnyMainWindow());
     EXPECT_EQ(ReadBytes(db), database);
@@ -189,13 +191,7 @@ const QString ClosingUnsaved =
     u"「いいえ」: 変更を保存せずに終了します。"_s;
 
 void ExpectClosingQuestion(const FakeDialogs& dialogs, QWidget* window) {
-    ASSERT_EQ(dialogs.Messages().size(), 1u);
-    const MessageCall& message = dialogs.Messages().front();
-    EXPECT_EQ(message.owner, window);
-    EXPECT_EQ(message.caption, u"Kinvarlet"_s);
-    EXPECT_EQ(message.text, ClosingUnsaved);
-    EXPECT_EQ(message.icon, MessageIcon::Warning);
-    EXPECT_EQ(message.buttons, MessageButtons::YesNo);
+    ExpectOnlyMessage(dialogs, window, ClosingUnsaved, MessageIcon::Warning, MessageButtons::YesNo);
 }
 
 TEST_F(ClosingUnsavedTest, StayingOpenKeepsTheDataAndTheNextCloseSaves) {
