@@ -1,8 +1,8 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "support/ChildProcess.h"
 #include "support/FakeDialogs.h"
 #include "support/FixedClock.h"
-#include "support/HelperProcess.h"
 #include "support/TestApp.h"
 #include "support/TempAppData.h"
 #include "store/StoreTestSupport.h"
@@ -140,7 +140,7 @@ TEST(Shutdown, GoingAwayWithTheWindowOpenSavesToo) {
 
 TEST(Startup, SecondCopyOnTheSameFileSaysSoAndTouchesNothing) {
     TempAppData appData;
-    HelperProcess first({"start"});
+    ChildProcess first(KINVARLET_TEST_HOLDER, {"start"});
     ASSERT_EQ(first.ReadLine(), "started");
     const auto db = appData.UserFolder() / "kinvarlet.db";
     const std::string database = ReadBytes(db);
@@ -166,10 +166,12 @@ public:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
         path = app.Store().paths.DatabasePath;
-        // A registration whose save failed: in the list, not in the file.
-        InsertAssetSorted(app.Store().ledger, Asset(2026, 5, 1, 3300000, u"未保存"));
+        // Another program holds the file, so a registration's save fails: in the list, pending,
+        // not in the file.
         other = std::make_unique<OtherConnection>(std::filesystem::path(path));
         other->Exec("BEGIN EXCLUSIVE;");
+        ASSERT_FALSE(RegisterAsset(app.Store(), Asset(2026, 5, 1, 3300000, u"未保存")));
+        ASSERT_TRUE(app.Store().assetsPending);
     }
 
     std::vector<std::string> FileAssets() {

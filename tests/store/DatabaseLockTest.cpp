@@ -3,9 +3,11 @@
 #include "store/Startup.h"
 
 #include "OpenStore.h"
-#include "support/HelperProcess.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
 };
 
 TEST_F(DatabaseLockTest, SecondStartOnTheSameFileTouchesNothing) {
-    HelperProcess first({"start"});
+    ChildProcess first(KINVARLET_TEST_HOLDER, {"start"});
     ASSERT_EQ(first.ReadLine(), "started");
     const std::string database = ReadBytes(Db());
     const std::string config = ReadBytes(appData.UserFolder() / "config.ini");
@@ -44,14 +46,14 @@ TEST_F(DatabaseLockTest, SecondStartOnTheSameFileTouchesNothing) {
 }
 
 TEST_F(DatabaseLockTest, LockOfAKilledProgramIsTakenOverSilently) {
-    HelperProcess crashed({"start"});
+    ChildProcess crashed(KINVARLET_TEST_HOLDER, {"start"});
     ASSERT_EQ(crashed.ReadLine(), "started");
-    crashed.Kill();
+    crashed.KillAndWait(SIGKILL);
     ASSERT_TRUE(std::filesystem::exists(DatabaseLock::LockFileFor(U16(Db())))) << "left behind";
 
     ASSERT_TRUE(StartData(store));
     EXPECT_EQ(store.ledger.AssetList.size(), 4u);
-    HelperProcess later({"lock", Db().string()});
+    ChildProcess later(KINVARLET_TEST_HOLDER, {"lock", Db().string()});
     EXPECT_EQ(later.ReadLine(), "in-use");
 }
 
@@ -62,7 +64,7 @@ TEST_F(DatabaseLockTest, EverySpellingOfThePathMeetsTheSameLock) {
     DatabaseLock held;
     ASSERT_EQ(held.Acquire(U16(Db())), LockResult::Acquired);
     for (const auto& spelling : {appData.UserFolder() / "sub" / ".." / "kinvarlet.db", appData.Root() / "link.db"}) {
-        HelperProcess other({"lock", spelling.string()});
+        ChildProcess other(KINVARLET_TEST_HOLDER, {"lock", spelling.string()});
         EXPECT_EQ(other.ReadLine(), "in-use") << spelling;
     }
 }
@@ -104,7 +106,7 @@ public:
 
 TEST_F(MoveLockTest, MoveOntoAFileAnotherProgramHoldsIsRefused) {
     const auto target = dir.Path() / "theirs.db";
-    HelperProcess other({"lock", target.string()});
+    ChildProcess other(KINVARLET_TEST_HOLDER, {"lock", target.string()});
     ASSERT_EQ(other.ReadLine(), "acquired");
     EXPECT_FALSE(ChangeSavePath(store, U16(target)));
     EXPECT_EQ(store.paths.DatabasePath, U16(file));
@@ -117,16 +119,16 @@ TEST_F(MoveLockTest, MoveTakesTheNewLockAndGivesUpTheOld) {
     const auto target = dir.Path() / "moved.db";
     ASSERT_TRUE(ChangeSavePath(store, U16(target)));
     EXPECT_EQ(store.lock.File(), DatabaseLock::LockFileFor(U16(target)));
-    HelperProcess onNew({"lock", target.string()});
+    ChildProcess onNew(KINVARLET_TEST_HOLDER, {"lock", target.string()});
     EXPECT_EQ(onNew.ReadLine(), "in-use");
-    HelperProcess onOld({"lock", file.string()});
+    ChildProcess onOld(KINVARLET_TEST_HOLDER, {"lock", file.string()});
     EXPECT_EQ(onOld.ReadLine(), "acquired");
 }
 
 TEST_F(MoveLockTest, MoveOntoTheFileItselfKeepsItsLock) {
     ASSERT_TRUE(ChangeSavePath(store, U16(dir.Path() / "." / "kinvarlet.db")));
     EXPECT_TRUE(store.lock.Held());
-    HelperProcess other({"lock", file.string()});
+    ChildProcess other(KINVARLET_TEST_HOLDER, {"lock", file.string()});
     EXPECT_EQ(other.ReadLine(), "in-use");
 }
 
