@@ -13,16 +13,11 @@
 namespace {
 
 using storetest::Asset;
+using storetest::FileOf;
 using storetest::Income;
 using storetest::OtherConnection;
 using storetest::ReadBytes;
 using storetest::U16;
-
-// The file the connection is on, as SQLite reports it.
-std::string FileOf(const DatabaseHandle& db) {
-    const char* name = db ? sqlite3_db_filename(db.get(), "main") : nullptr;
-    return name ? name : "";
-}
 
 class ChangeSavePathTest : public ::testing::Test {
 protected:

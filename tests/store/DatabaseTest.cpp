@@ -13,6 +13,7 @@
 namespace {
 
 using storetest::Asset;
+using storetest::FileOf;
 using storetest::DamageFirstLeaf;
 using storetest::Income;
 using storetest::OtherConnection;
@@ -20,12 +21,6 @@ using storetest::ReadBytes;
 using storetest::StepThrough;
 using storetest::U16;
 using storetest::WriteBytes;
-
-// The file the connection is on, as SQLite reports it.
-std::string FileOf(const DatabaseHandle& db) {
-    const char* name = db ? sqlite3_db_filename(db.get(), "main") : nullptr;
-    return name ? name : "";
-}
 
 class DatabaseTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // Helpers shared by the store tests: files as bytes, a second SQLite connection that plays
 // another program, records in one line, environment variables set for one scope.
 
+#include "store/Database.h"
 #include "store/Records.h"
 #include "support/TestRecords.h"
 #include "store/Utf.h"
@@ -39,6 +40,12 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 inline std::string ReadBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file a connection is on, as SQLite reports it; empty without a connection.
+inline std::string FileOf(const DatabaseHandle& db) {
+    const char* name = db ? sqlite3_db_filename(db.get(), "main") : nullptr;
+    return name ? name : "";
 }
 
 // Records in one line, as every test writes them.
