@@ -40,6 +40,18 @@ YearMonth MonthOfIndex(int64_t index) {
     return YearMonth{static_cast<int32_t>(year), static_cast<int32_t>(index - year * 12) + 1};
 }
 
+CivilDate DateOfJulianDay(int64_t jdn) {
+    // Richards' algorithm, in 64 bits so that no term overflows for any date a record can hold.
+    const int64_t f = jdn + 1401 + (((4 * jdn + 274277) / 146097) * 3) / 4 - 38;
+    const int64_t e = 4 * f + 3;
+    const int64_t g = (e % 1461) / 4;
+    const int64_t h = 5 * g + 2;
+    const int64_t day = (h % 153) / 5 + 1;
+    const int64_t month = (h / 153 + 2) % 12 + 1;
+    const int64_t year = e / 1461 - 4716 + (12 + 2 - month) / 12;
+    return {static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day)};
+}
+
 std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
     return FormatAscii("%04d/%02d/%02d", static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
 }

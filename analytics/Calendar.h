@@ -27,5 +27,16 @@ struct YearMonth {
 };
 YearMonth MonthOfIndex(int64_t index);
 
+// The Gregorian date of a day number: the inverse of JulianDay for every valid date from
+// 4713 BC on (day number 0 and above).
+struct CivilDate {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+CivilDate DateOfJulianDay(int64_t jdn);
+
 // A date as the program writes it: "%04d/%02d/%02d", as in 2026/04/03.
 std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);

@@ -88,3 +88,21 @@ TEST(Calendar, DaysInMonth) {
 }
 
 } // namespace
+
+namespace {
+
+// Every day of the years a date picker can show round-trips, and so do the far ends.
+TEST(Calendar, DateOfJulianDayInvertsJulianDay) {
+    for (const int32_t year : {1, 1600, 1900, 2000, 2023, 2024, 2100, 9999}) {
+        for (int32_t month = 1; month <= 12; ++month) {
+            for (int32_t day = 1; day <= DaysInMonth(year, month); ++day) {
+                ASSERT_EQ(DateOfJulianDay(JulianDay(year, month, day)), (CivilDate{year, month, day}))
+                    << year << "-" << month << "-" << day;
+            }
+        }
+    }
+    EXPECT_EQ(DateOfJulianDay(0), (CivilDate{-4713, 11, 24}));
+    EXPECT_EQ(DateOfJulianDay(2451545), (CivilDate{2000, 1, 1}));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "analytics/MonthEstimate.h"
+
+#include "analytics/AmountText.h"
+#include "analytics/AsciiText.h"
+#include "analytics/AssetPoints.h"
+#include "analytics/Calendar.h"
+#include "analytics/ChartTexts.h"
+#include "analytics/Wrapping.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Day {
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+};
+
+Day NextMonthStart(int32_t year, int32_t month) {
+    return month == 12 ? Day{Wrapping::Add32(year, 1), 1, 1} : Day{year, month + 1, 1};
+}
+
+int64_t Distance(int64_t a, int64_t b) {
+    return a > b ? a - b : b - a;
+}
+
+// The totals are those of the month's summary: the same interpolation on the same knots.
+EdgeEstimate ExplainEdge(const std::vector<AssetPoint>& points, Day day, bool found, int64_t total) {
+    EdgeEstimate edge;
+    edge.ymd = PackYmd(day.year, day.month, day.day);
+    edge.found = found;
+    edge.total = found ? total : 0;
+    if (points.empty()) {
+        return edge;
+    }
+    const int64_t jdn = JulianDay(day.year, day.month, day.day);
+    const auto after = std::upper_bound(points.begin(), points.end(), jdn,
+                                        [](int64_t t, const AssetPoint& p) { return t < p.jdn; });
+    const auto snapshot = [](const AssetPoint& p) {
+        const CivilDate date = DateOfJulianDay(p.jdn);
+        return EstimateSnapshot{PackYmd(date.year, date.month, date.day), p.amount};
+    };
+    int64_t nearest = INT64_MAX;
+    if (after != points.begin()) {
+        const AssetPoint& b = *(after - 1);
+        edge.before = snapshot(b);
+        nearest = Distance(jdn, b.jdn);
+    }
+    if (after != points.end() && (after == points.begin() || (after - 1)->jdn != jdn)) {
+        edge.after = snapshot(*after);
+        nearest = std::min(nearest, Distance(after->jdn, jdn));
+    }
+    edge.nearestDays = nearest;
+    return edge;
+}
+
+std::u16string MonthDay(int32_t ymd) {
+    int32_t y = 0;
+    int32_t m = 0;
+    int32_t d = 0;
+    UnpackYmd(ymd, y, m, d);
+    return FormatAscii("%d/%d", m, d);
+}
+
+std::u16string SlashDate(int32_t ymd) {
+    int32_t y = 0;
+    int32_t m = 0;
+    int32_t d = 0;
+    UnpackYmd(ymd, y, m, d);
+    return FormatSlashDate(y, m, d);
+}
+
+std::u16string EdgeLine(const EdgeEstimate& e) {
+    std::u16string line = MonthDay(e.ymd) + u" の総資産";
+    if (!e.found) {
+        line += u"は推定できません（";
+        if (e.after && !e.before) {
+            line += SlashDate(e.after->ymd) + u" の最初の入力より前";
+        } else if (e.before) {
+            line += SlashDate(e.before->ymd) + u" の最後の入力より後";
+        } else {
+            line += u"入力がありません";
+        }
+        return line + u"）";
+    }
+    line += u" " + FormatYenSigned(e.total) + u" = ";
+    if (!e.after) {
+        return line + SlashDate(e.before->ymd) + u" の入力そのもの";
+    }
+    return line + SlashDate(e.before->ymd) + u" と " + SlashDate(e.after->ymd) + u" の入力から補間（最も近い入力まで " +
+           FormatAscii("%lld", static_cast<long long>(e.nearestDays)) + u"日）";
+}
+
+} // namespace
+
+MonthEstimate ExplainMonth(const std::vector<AssetRecord>& assets, const std::vector<IncomeRecord>& incomes,
+                           int32_t year, int32_t month, int32_t cutoffYmd) {
+    MonthEstimate e;
+    e.summary = SummarizeMonth(assets, incomes, year, month, cutoffYmd);
+    const MonthSummary& s = e.summary;
+    const std::vector<AssetPoint> points = BuildAssetPoints(assets);
+    Day endDay = NextMonthStart(year, month);
+    // A cut-off inside the month ends it there; a month wholly after the cut-off keeps its own end.
+    if (s.isCutOff && s.endYmd >= s.startYmd) {
+        UnpackYmd(s.endYmd, endDay.year, endDay.month, endDay.day);
+    }
+    bool startFound = false;
+    bool endFound = false;
+    const int64_t start = InterpolateAtDay(points, JulianDay(year, month, 1), &startFound);
+    const int64_t end = InterpolateAtDay(points, JulianDay(endDay.year, endDay.month, endDay.day), &endFound);
+    e.start = ExplainEdge(points, Day{year, month, 1}, startFound, start);
+    e.end = ExplainEdge(points, endDay, endFound, end);
+    return e;
+}
+
+std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure) {
+    const MonthSummary& s = estimate.summary;
+    std::u16string text = FormatYearMonth(s.year, s.month);
+    text += figure == EstimateFigure::Spending ? u"の支出（概算）" : u"の資産増減（概算）";
+    if (s.isComputable) {
+        text += u": " + (figure == EstimateFigure::Spending ? FormatSpending(s.spending) : FormatAssetChange(s.assetChange));
+    } else {
+        text += u": 推定できません";
+    }
+    if (figure == EstimateFigure::Spending && s.isComputable) {
+        text += u"\n収入 " + FormatYen(s.incomeToEnd) + u" − 資産増減 " + FormatAssetChange(s.assetChange);
+    }
+    if (s.isCutOff && s.endYmd >= s.startYmd) {
+        text += u"\n" + SlashDate(s.endYmd) + u"（最新の入力）までの集計";
+    }
+    text += u"\n" + EdgeLine(estimate.start);
+    text += u"\n" + EdgeLine(estimate.end);
+    return text;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analytics/MonthSummary.h"
+#include "store/Records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// How a month's estimated figures came about, so that the user can judge them: the totals at the
+// month's edges are interpolated between snapshots, and the further the nearest snapshot, the
+// less the figure can be trusted.
+
+// A snapshot an edge total was read from.
+struct EstimateSnapshot {
+    int32_t ymd = 0; // packed date, as 20240410
+    int64_t amount = 0;
+
+    friend bool operator==(const EstimateSnapshot&, const EstimateSnapshot&) = default;
+};
+
+// One edge of the month: day 1, or the end (day 1 of the next month, or the cut-off).
+struct EdgeEstimate {
+    int32_t ymd = 0;   // the day whose total is estimated
+    bool found = false; // inside the snapshots' span; else no total
+    int64_t total = 0;
+    // The snapshots around the day: before is on or before it, after strictly after it. When a
+    // snapshot lies on the day, it is before and after is empty. Outside the span only the
+    // nearest one is set (after when the day precedes every snapshot, before when it follows).
+    std::optional<EstimateSnapshot> before;
+    std::optional<EstimateSnapshot> after;
+    int64_t nearestDays = 0; // days to the nearest snapshot; 0 on a snapshot's day
+
+    friend bool operator==(const EdgeEstimate&, const EdgeEstimate&) = default;
+};
+
+struct MonthEstimate {
+    MonthSummary summary; // the month's figures, as the charts show them
+    EdgeEstimate start;
+    EdgeEstimate end;
+
+    friend bool operator==(const MonthEstimate&, const MonthEstimate&) = default;
+};
+
+// The month's figures with the way each edge total was found. cutoffYmd as for SummarizeMonth
+// (the charts pass LatestAssetYmd). With no snapshot at all both edges are not found and carry no
+// snapshot.
+MonthEstimate ExplainMonth(const std::vector<AssetRecord>& assets, const std::vector<IncomeRecord>& incomes,
+                           int32_t year, int32_t month, int32_t cutoffYmd);
+
+// Which figure the explanation leads with.
+enum class EstimateFigure { AssetChange, Spending };
+
+// The explanation as lines of text for a tooltip, as in
+//   2024年4月の資産増減（概算）: ＋￥82,800
+//   4/1 の総資産 ￥2,060,000 = 2024/03/20 と 2024/04/10 の入力から補間（最も近い入力まで 9日）
+//   5/1 の総資産 ￥2,142,800 = 2024/04/10 と 2024/05/05 の入力から補間（最も近い入力まで 4日）
+// The spending explanation adds the income it starts from. A month that cannot be estimated says
+// which edge lies outside the snapshots.
+std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure);
