@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -134,7 +135,22 @@ QString NameFilterOf(const FileFilter& filter) {
     return QStringLiteral("%1 (%2)").arg(filter.text, filter.pattern);
 }
 
-std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, FileDialogMode mode) {
+QString FileDialogFolder::Start() const {
+    if (!last_.isEmpty()) {
+        return last_;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void FileDialogFolder::Chosen(const QString& path) {
+    if (!path.isEmpty()) {
+        last_ = QFileInfo(path).absolutePath();
+    }
+}
+
+std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, FileDialogMode mode,
+                                             const QString& startFolder) {
     auto dialog = std::make_unique<FileDialog>(request.owner, request.pathMustExist);
     dialog->setObjectName(QStringLiteral("FileDialog"));
     // Qt's own dialog, so that it speaks Japanese through Qt's translations on every desktop.
@@ -159,20 +175,20 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, F
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
+    const QFileInfo proposed(request.defaultName);
+    if (!request.defaultName.isEmpty() && proposed.fileName() != request.defaultName) {
+        dialog->setDirectory(proposed.absolutePath());
+    } else if (!startFolder.isEmpty()) {
+        dialog->setDirectory(startFolder);
+    }
     if (!request.defaultName.isEmpty()) {
-        const QFileInfo proposed(request.defaultName);
-        if (proposed.fileName() != request.defaultName) {
-            dialog->setDirectory(proposed.absolutePath());
-        }
         dialog->selectFile(proposed.fileName());
     }
     return dialog;
 }
 
-namespace {
-
-std::optional<QString> RunFileDialog(const FileDialogRequest& request, FileDialogMode mode) {
-    std::unique_ptr<QFileDialog> dialog = BuildFileDialog(request, mode);
+std::optional<QString> QtDialogs::RunFileDialog(const FileDialogRequest& request, FileDialogMode mode) {
+    std::unique_ptr<QFileDialog> dialog = BuildFileDialog(request, mode, folder_.Start());
     if (dialog->exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -180,10 +196,9 @@ std::optional<QString> RunFileDialog(const FileDialogRequest& request, FileDialo
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
+    folder_.Chosen(chosen.front());
     return chosen.front();
 }
-
-} // namespace
 
 std::optional<QString> QtDialogs::SaveFileName(const FileDialogRequest& request) {
     return RunFileDialog(request, FileDialogMode::Save);

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -215,5 +217,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"ExistingFolderAccepted", true, "out", nullptr},
                       FolderCase{"AnyFolderAcceptedWhenNotRequired", false, "missing/out", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileDialog, OpensWhereTheLastDialogOfTheRunChoseElseInTheDocuments) {
+    FileDialogFolder folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(folder.Start(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+    const QString chosenFolder = QDir::tempPath();
+    folder.Chosen(chosenFolder + u"/export/assets.csv"_s);
+    EXPECT_EQ(folder.Start(), chosenFolder + u"/export"_s);
+
+    // A bare default name keeps its name and opens there; a name with a folder opens in its own.
+    FileDialogRequest request;
+    request.defaultName = u"kinvarlet_assets_20240305.csv"_s;
+    auto dialog = BuildFileDialog(request, FileDialogMode::Save, chosenFolder);
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(chosenFolder).absolutePath());
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles().front()).fileName(), u"kinvarlet_assets_20240305.csv"_s);
+
+    request.defaultName = QDir::rootPath() + u"kinvarlet.db"_s;
+    EXPECT_EQ(BuildFileDialog(request, FileDialogMode::Open, chosenFolder)->directory().absolutePath(),
+              QDir::rootPath());
+}
 
 } // namespace
