@@ -1,5 +1,8 @@
 #include "panels/entry/AmountField.h"
 
+#include "panels/entry/AmountInput.h"
+
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 AmountField::AmountField(QWidget* parent) : QLineEdit(parent) {
@@ -11,13 +14,32 @@ void AmountField::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     // Shortcuts (copy, paste, undo) carry control characters and pass; printable text must be digits.
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
-    if (printable) {
-        for (const QChar c : typed) {
-            if (c < u'0' || c > u'9') {
-                event->accept();
-                return;
-            }
+    if (!printable) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString digits = QString::fromStdU16String(AmountFieldDigits(typed.toStdU16String()));
+    if (digits.size() == typed.size()) {
+        if (digits == typed) {
+            QLineEdit::keyPressEvent(event);
+        } else {
+            insert(digits); // full-width digits from a keyboard layout that sends them
         }
     }
-    QLineEdit::keyPressEvent(event);
+    event->accept();
+}
+
+void AmountField::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    const QString digits = QString::fromStdU16String(AmountFieldDigits(commit.toStdU16String()));
+    if (digits == commit) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The committed text goes through the same rule as typed keys; the composition shown while
+    // typing stays the input method's own.
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(digits, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->accept();
 }

@@ -23,3 +23,15 @@ std::optional<int64_t> ParseAmountText(std::u16string_view text) {
     }
     return value;
 }
+
+std::u16string AmountFieldDigits(std::u16string_view text) {
+    std::u16string digits;
+    for (const char16_t u : text) {
+        if (u >= u'0' && u <= u'9') {
+            digits += u;
+        } else if (u >= u'\uFF10' && u <= u'\uFF19') {
+            digits += static_cast<char16_t>(u'0' + (u - u'\uFF10'));
+        }
+    }
+    return digits;
+}

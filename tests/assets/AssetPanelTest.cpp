@@ -139,8 +139,9 @@ TEST_F(AssetPanelTest, PaintsHeadersLabelsAndTheMode) {
 }
 
 TEST_F(AssetPanelTest, TypingPutsInDigitsOnly) {
+    // A full-width digit comes in as its ASCII digit.
     ui.TypeAmount(QStringLiteral("12a,3 -４5"));
-    EXPECT_EQ(ui.Amount()->text(), QStringLiteral("1235"));
+    EXPECT_EQ(ui.Amount()->text(), QStringLiteral("12345"));
 }
 
 TEST_F(AssetPanelTest, RegistrationGoesFirstAmongItsDate) {

@@ -48,3 +48,26 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{u"00000000000000000000000000000000000005", std::nullopt}));
 
 } // namespace
+
+namespace {
+
+struct DigitsCase {
+    std::u16string_view text;
+    std::u16string_view expected;
+};
+
+class AmountFieldDigits : public ::testing::TestWithParam<DigitsCase> {};
+
+TEST_P(AmountFieldDigits, KeepsDigitsOnlyAsAscii) {
+    EXPECT_EQ(::AmountFieldDigits(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AmountFieldDigits,
+    ::testing::Values(DigitsCase{u"350", u"350"}, DigitsCase{u"\uFF13\uFF15\uFF10", u"350"},
+                      DigitsCase{u"\uFF10\uFF19", u"09"}, DigitsCase{u"1\uFF12", u"12"},
+                      DigitsCase{u"３，５００円", u"3500"}, DigitsCase{u"abc", u""}, DigitsCase{u"", u""},
+                      // neighbours of the digit ranges: "/" ":" and U+FF0F U+FF1A
+                      DigitsCase{u"/:\uFF0F\uFF1A", u""}));
+
+} // namespace
