@@ -12,10 +12,27 @@
 #include "ui/OwnerButton.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
+
+namespace {
+
+// The first control of the panel that Tab would reach, or null when it has none.
+QWidget* FirstFocusable(QWidget* panel) {
+    for (QWidget* w = panel->nextInFocusChain(); w && w != panel; w = w->nextInFocusChain()) {
+        if (panel->isAncestorOf(w) && w->isVisibleTo(panel) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("KINVARLET"));
@@ -46,11 +63,13 @@ MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context
     CreateSettingsButtons();
     panels_ = {dashboard_, assets_, incomes_, graphs_, settings_};
     ConnectRefreshers();
+    CreateShortcuts();
 
     currentPanel_ = PanelDashboard;
     sidebar_->SetCurrentPanel(currentPanel_);
     dashboard_->show();
     LayoutPanels(width(), height());
+    FocusPanel();
 }
 
 MainWindow::~MainWindow() {
@@ -92,6 +111,37 @@ void MainWindow::ConnectRefreshers() {
     };
 }
 
+void MainWindow::CreateShortcuts() {
+    // Ctrl+1 ... Ctrl+5 follow the sidebar's rows from the top; Ctrl+, is the usual settings key.
+    const std::array<std::pair<QKeySequence, int>, 6> keys{{
+        {QKeySequence(Qt::CTRL | Qt::Key_1), PanelDashboard},
+        {QKeySequence(Qt::CTRL | Qt::Key_2), PanelAssetInput},
+        {QKeySequence(Qt::CTRL | Qt::Key_3), PanelIncomeInput},
+        {QKeySequence(Qt::CTRL | Qt::Key_4), PanelGraphs},
+        {QKeySequence(Qt::CTRL | Qt::Key_5), PanelSettings},
+        {QKeySequence(Qt::CTRL | Qt::Key_Comma), PanelSettings},
+    }};
+    for (const auto& [key, panel] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, panel] { ShowPanel(panel); });
+    }
+}
+
+void MainWindow::FocusPanel() {
+    QWidget* panel = Panel(currentPanel_);
+    QWidget* target = nullptr;
+    if (auto* entry = qobject_cast<EntryPanel*>(panel)) {
+        target = entry->FormFocusField();
+    } else if (currentPanel_ == PanelGraphs) {
+        target = graphs_->CurrentTabButton();
+    } else {
+        target = FirstFocusable(panel);
+    }
+    if (target) {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 QWidget* MainWindow::Panel(int index) const {
     if (index < 0 || index >= PanelCount) {
         return nullptr;
@@ -107,6 +157,7 @@ void MainWindow::ShowPanel(int index) {
     currentPanel_ = index;
     Panel(currentPanel_)->show();
     sidebar_->SetCurrentPanel(currentPanel_);
+    FocusPanel();
 }
 
 void MainWindow::LayoutPanels(int width, int height) {

@@ -40,7 +40,8 @@ public:
     ~MainWindow() override;
 
     int CurrentPanel() const { return currentPanel_; }
-    // Makes panel index (a PanelIndex) the visible one; nothing happens for the panel shown already.
+    // Makes panel index (a PanelIndex) the visible one, with the keyboard focus in it; nothing
+    // happens for the panel shown already.
     void ShowPanel(int index);
     // Places the sidebar and every panel, visible or not, for a client area of width x height.
     void LayoutPanels(int width, int height);
@@ -68,6 +69,10 @@ protected:
 private:
     void CreateSettingsButtons();
     void ConnectRefreshers();
+    void CreateShortcuts();
+    // Puts the keyboard focus in the panel shown: the amount field of an entry panel, the active
+    // tab of the graphs, else the panel's first control.
+    void FocusPanel();
     void FitOuterSizes();
 
     AppContext& context_;

@@ -1,10 +1,11 @@
 #include "app/Sidebar.h"
 
 #include "app/Navigation.h"
+#include "app/SidebarAccessibility.h"
 
 #include <QMouseEvent>
-#include <QtMath>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -22,6 +23,14 @@ AssetSidebar::AssetSidebar(const Fonts& fonts, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("AssetSidebar"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    InstallSidebarAccessibility();
+    setAccessibleName(QStringLiteral("メニュー"));
+}
+
+void AssetSidebar::ActivateItem(int item) {
+    if (item >= 0 && item < PanelCount) {
+        emit PanelClicked(SidebarItemPanel(item));
+    }
 }
 
 void AssetSidebar::SetCurrentPanel(int panel) {
@@ -74,10 +83,7 @@ void AssetSidebar::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const int item = HitTestSidebar(qFloor(event->position().y()), height());
-    if (item >= 0) {
-        emit PanelClicked(SidebarItemPanel(item));
-    }
+    ActivateItem(HitTestSidebar(qFloor(event->position().y()), height()));
 }
 
 void AssetSidebar::leaveEvent(QEvent* event) {

@@ -19,6 +19,8 @@ public:
     int CurrentPanel() const { return currentPanel_; }
     // The item under the mouse, or -1.
     int HoverItem() const { return hover_; }
+    // Acts as a left click on item 0-4 (assistive technology presses rows this way).
+    void ActivateItem(int item);
 
 signals:
     // A left click on an item: the panel that item shows.

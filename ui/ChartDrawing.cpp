@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -129,4 +130,28 @@ std::vector<QPoint> LinePath(const std::vector<QPoint>& points) {
         AppendColumnRun(path, x, run);
     }
     return path;
+}
+
+std::optional<size_t> NearestChartPoint(std::span<const QPoint> points, QPoint at, int radius) {
+    std::optional<size_t> nearest;
+    int64_t best = static_cast<int64_t>(radius) * radius;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int64_t dx = points[i].x() - at.x();
+        const int64_t dy = points[i].y() - at.y();
+        const int64_t d = dx * dx + dy * dy;
+        // The newer of two points at one distance wins: it is drawn on top.
+        if (d <= best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+void ShowChartToolTip(QWidget* chart, QPoint globalPos, const QString& text) {
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(globalPos, text, chart);
+    }
 }

@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QPoint>
 
+#include <optional>
 #include <span>
 #include <vector>
+
+class QWidget;
 
 class QPainter;
 
@@ -32,3 +35,10 @@ Rect SnapshotDotBox(QPoint centre);
 
 // The dot on centre, in SnapshotDotColor, whatever the painter's pen, brush and antialiasing.
 void DrawSnapshotDot(QPainter& painter, QPoint centre);
+
+// The point nearest to at, within radius pixels (a dot's reach and a little), or nothing: what the
+// pointer is on for a chart's tooltip.
+std::optional<size_t> NearestChartPoint(std::span<const QPoint> points, QPoint at, int radius = 6);
+
+// Shows text as the chart's tooltip at globalPos, or hides the tooltip when text is empty.
+void ShowChartToolTip(QWidget* chart, QPoint globalPos, const QString& text);

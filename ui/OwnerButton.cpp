@@ -1,6 +1,7 @@
 #include "ui/OwnerButton.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -55,4 +56,16 @@ void OwnerButton::paintEvent(QPaintEvent*) {
     const QString caption = text().left(CaptionCapacity);
     DrawTextLine(painter, Rect{0, 0, width(), height()}, caption,
                  FontToFit(CaptionFont(), caption, width() - 2, painter.device()), colors.text, Qt::AlignCenter);
+    if (hasFocus()) {
+        DrawFocusMark(painter, rect(), colors.text);
+    }
+}
+
+void OwnerButton::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

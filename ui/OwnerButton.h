@@ -21,7 +21,8 @@ struct ButtonColors {
 ButtonColors ButtonColorsFor(ButtonStyle style, bool pressed);
 
 // A flat button with 4 x 4 rounded corners over its whole rectangle and its caption centred on one
-// line. "Pressed" is isDown(): the mouse held on it or the space bar held while it has focus.
+// line. "Pressed" is isDown(): the mouse held on it or the space bar held while it has focus. While
+// it has the keyboard focus a dotted rectangle in the caption's colour lies inside its edge.
 class OwnerButton : public QAbstractButton {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and Enter press the focused button as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ButtonStyle style_;

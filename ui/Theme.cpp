@@ -133,3 +133,18 @@ void SetSunkenClientEdge(QFrame& frame) {
     frame.setPalette(palette);
     frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
+
+void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& color, int inset) {
+    const QRect mark = rect.adjusted(inset, inset, -inset - 1, -inset - 1);
+    if (mark.width() < 1 || mark.height() < 1) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(color, 1, Qt::DotLine, Qt::FlatCap);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(mark);
+    painter.restore();
+}

@@ -84,3 +84,7 @@ void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, cons
 // Gives frame the classic sunken 2-px client edge: shadow and dark shadow above and on the left,
 // highlight and light below and on the right, whatever the style's own palette.
 void SetSunkenClientEdge(QFrame& frame);
+
+// The keyboard focus on a control the program paints itself: a dotted 1-px rectangle in color,
+// inset inside rect, drawn only while the control has the focus.
+void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& color, int inset = 3);

@@ -26,6 +26,8 @@
 DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("DashPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
+    setAccessibleName(DashboardHeaderText);
 
     // Children in this order: the three cards, the chart, the list. Their places come from
     // LayoutChildren.
@@ -40,6 +42,7 @@ DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(p
 
     list_ = new ReportList(this);
     list_->setObjectName(ControlName(IdRecentList));
+    list_->setAccessibleName(HistorySectionTitle);
     list_->setGeometry(0, 0, 10, 10);
     listModel_ = new RecentListModel(context_.store.ledger, list_);
     list_->setFont(context_.fonts.FontNormal);
@@ -56,6 +59,8 @@ DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(p
     list_->setSortingEnabled(false);
     list_->setWordWrap(false);
     list_->setTextElideMode(Qt::ElideRight);
+    // Tab leaves the list for the next control; the arrow keys still move between rows.
+    list_->setTabKeyNavigation(false);
     QHeaderView* header = list_->horizontalHeader();
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -89,6 +94,16 @@ void DashboardPanel::RefreshRecentList() {
     }
     chart_->update();
     update();
+}
+
+QString DashboardPanel::AccessibleSummaryText() const {
+    const LocalTime today = context_.clock.Now();
+    const SpendingCard card = ComputeSpendingCard(context_.store.ledger, today.year, today.month);
+    std::u16string text = card.title + u": ";
+    for (size_t i = 0; i < card.tiles.size(); ++i) {
+        text += (i > 0 ? u"、" : u"") + card.tiles[i].caption + u" " + card.tiles[i].value;
+    }
+    return QString::fromStdU16String(text + u"。" + card.note);
 }
 
 void DashboardPanel::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/dashboard/SummaryCards.h"
+#include "ui/Accessibility.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ constexpr int IdMiniChart = 1013;
 constexpr int IdRecentList = 1014;
 
 // Panel 0: the overview of the household's assets, income and spending.
-class DashboardPanel : public QWidget {
+class DashboardPanel : public QWidget, public AccessibleSummary {
     Q_OBJECT
 
 public:
@@ -32,6 +33,10 @@ public:
 
     // The texts of the three summary cards, as last computed.
     const SummaryCards& summaryCards() const { return summaryCards_; }
+
+    // The spending card, which the panel paints itself: its title, tiles and note.
+    QString AccessibleSummaryText() const override;
+    QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Pane; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

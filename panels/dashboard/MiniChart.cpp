@@ -1,6 +1,7 @@
 #include "panels/dashboard/MiniChart.h"
 
 #include "analytics/Calendar.h"
+#include "analytics/ChartTexts.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
@@ -8,8 +9,10 @@
 #include "ui/Clock.h"
 #include "ui/Theme.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPen>
+#include <QToolTip>
 #include <vector>
 
 namespace {
@@ -71,6 +74,42 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
 MiniChart::MiniChart(const AppContext& context, QWidget* parent) : QFrame(parent), context_(context) {
     SetSunkenClientEdge(*this);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
+    setAccessibleName(ChartSectionTitle);
+}
+
+QString MiniChart::ToolTipAt(QPoint pos) const {
+    const MiniChartGeometry g = CurrentGeometry();
+    std::vector<QPoint> points;
+    points.reserve(g.marks.size());
+    for (const ChartMark& mark : g.marks) {
+        points.emplace_back(mark.x, mark.y);
+    }
+    const std::optional<size_t> hit = NearestChartPoint(points, pos - contentsRect().topLeft());
+    if (!hit) {
+        return {};
+    }
+    const ChartPoint& p = g.points[*hit];
+    return QString::fromStdU16String(FormatSnapshotTip(p.jdn, p.amount));
+}
+
+QString MiniChart::AccessibleSummaryText() const {
+    const std::vector<ChartPoint> points = CurrentGeometry().points;
+    std::optional<SnapshotSpan> span;
+    if (!points.empty()) {
+        span = SnapshotSpan{points.front().jdn, points.front().amount, points.back().jdn, points.back().amount,
+                            points.size()};
+    }
+    return QString::fromStdU16String(FormatSnapshotSummary(u"直近1年", span));
+}
+
+bool MiniChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowChartToolTip(this, help->globalPos(), ToolTipAt(help->pos()));
+        return true;
+    }
+    return QFrame::event(event);
 }
 
 MiniChartGeometry MiniChart::CurrentGeometry() const {

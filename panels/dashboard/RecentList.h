@@ -16,6 +16,7 @@ constexpr int RecentListColumns = 4;
 inline const char16_t* const RecentListHeadings[RecentListColumns] = {u"日付", u"総資産", u"前回比", u"メモ"};
 constexpr int RecentListWidths[RecentListColumns] = {90, 110, 130, 120};
 constexpr int RecentListChangeColumn = 2;
+constexpr int RecentListMemoColumn = 3;
 
 // The texts of one row.
 struct RecentRow {

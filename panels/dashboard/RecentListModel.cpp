@@ -3,6 +3,8 @@
 #include "panels/dashboard/RecentList.h"
 #include "store/Ledger.h"
 
+#include "ui/ToolTips.h"
+
 #include <QColor>
 
 namespace {
@@ -29,10 +31,14 @@ QVariant RecentListModel::data(const QModelIndex& index, int role) const {
         index.column() >= RecentListColumns) {
         return {};
     }
-    if (role != Qt::DisplayRole && role != Qt::ForegroundRole) {
+    if (role != Qt::DisplayRole && role != Qt::ForegroundRole && role != Qt::ToolTipRole) {
         return {};
     }
     const RecentRow row = RecentListRow(ledger_.AssetList, static_cast<size_t>(index.row()));
+    if (role == Qt::ToolTipRole) {
+        // A memo too long for its column ends with "…": the tooltip shows all of it.
+        return index.column() == RecentListMemoColumn ? MemoToolTip(row.memo) : QVariant();
+    }
     if (role == Qt::ForegroundRole) {
         if (index.column() == RecentListChangeColumn && row.changeColor) {
             return QColor(row.changeColor->r, row.changeColor->g, row.changeColor->b);

@@ -5,7 +5,17 @@
 #include <QPainter>
 
 SummaryCardWidget::SummaryCardWidget(const CardText& card, const Fonts& fonts, QWidget* parent)
-    : QWidget(parent), card_(card), fonts_(fonts) {}
+    : QWidget(parent), card_(card), fonts_(fonts) {
+    InstallAccessibility();
+}
+
+QString SummaryCardWidget::AccessibleSummaryName() const {
+    return QString::fromStdU16String(card_.title);
+}
+
+QString SummaryCardWidget::AccessibleSummaryText() const {
+    return QString::fromStdU16String(card_.value + u"、" + card_.sub);
+}
 
 void SummaryCardWidget::paintEvent(QPaintEvent*) {
     // The rounded corners leave the panel's own painting of this card showing through.

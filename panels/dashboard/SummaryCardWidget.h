@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/dashboard/SummaryCards.h"
+#include "ui/Accessibility.h"
 
 #include <QWidget>
 
@@ -8,7 +9,7 @@ struct Fonts;
 
 // One of the dashboard's three summary cards as a window of its own. It paints the same card the
 // panel paints underneath it, from the panel's texts, filling its whole client area.
-class SummaryCardWidget : public QWidget {
+class SummaryCardWidget : public QWidget, public AccessibleSummary {
     Q_OBJECT
 
 public:
@@ -16,6 +17,10 @@ public:
     SummaryCardWidget(const CardText& card, const Fonts& fonts, QWidget* parent);
 
     const CardText& Card() const { return card_; }
+
+    // The card's title names it; its figure and the line under it are its description.
+    QString AccessibleSummaryName() const override;
+    QString AccessibleSummaryText() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "panels/entry/EntryListModel.h"
 
+#include "ui/ToolTips.h"
+
 #include <QColor>
 
 #include <climits>
@@ -39,6 +41,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdU16String(source_.text(row, index.column()));
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
+    case Qt::ToolTipRole:
+        // A memo too long for its column ends with "…": the tooltip shows all of it.
+        return index.column() == MemoColumn ? MemoToolTip(source_.text(row, index.column())) : QVariant();
     case Qt::ForegroundRole:
         if (source_.color) {
             if (const std::optional<Rgb> c = source_.color(row, index.column())) {

@@ -18,11 +18,14 @@
 #include "ui/SaveReport.h"
 #include "ui/Theme.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTableView>
 
 namespace {
@@ -59,6 +62,8 @@ void SetUpHistoryList(QTableView* view, std::span<const ListColumn> columns) {
     view->setSortingEnabled(false);
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideRight);
+    // Tab leaves the list for the next control; the arrow keys still move between rows.
+    view->setTabKeyNavigation(false);
     QHeaderView* header = view->horizontalHeader();
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -77,6 +82,7 @@ EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& descrip
     setAttribute(Qt::WA_OpaquePaintEvent);
     model_ = new EntryListModel(description_.columns, std::move(rows), this);
     CreateControls();
+    CreateKeys();
     RefreshList();
 }
 
@@ -90,6 +96,11 @@ void EntryPanel::CreateControls() {
     datePicker_->setCalendarPopup(true);
     datePicker_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     datePicker_->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    // The calendar reads in Japanese and starts its weeks on Sunday, whatever the system's locale;
+    // only the popup is set so, the field's own text keeps its fixed format.
+    QCalendarWidget* calendar = datePicker_->calendarWidget();
+    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    calendar->setFirstDayOfWeek(Qt::Sunday);
     const LocalTime today = context_.clock.Now();
     SetDate(today.year, today.month, today.day);
 
@@ -124,12 +135,67 @@ void EntryPanel::CreateControls() {
     exportButton_ = Place(new OwnerButton(Text(ExportCaption), ButtonStyle::Secondary, fonts, this),
                           ids.exportButton, fonts.FontSmall);
 
+    NameControls();
+
     connect(registerButton_, &QAbstractButton::clicked, this, [this] { RegisterOrUpdate(); });
     connect(cancelButton_, &QAbstractButton::clicked, this, [this] { ResetForm(); });
     connect(exportButton_, &QAbstractButton::clicked, this,
             [this] { description_.exportCsv(this, context_); });
     connect(historyList_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { ListClicked(i); });
+}
+
+void EntryPanel::NameControls() {
+    // The painted labels name their fields for assistive technology: label i belongs to row i.
+    const QStringList& labels = description_.labels;
+    setAccessibleName(description_.title);
+    datePicker_->setAccessibleName(labels.value(0));
+    amountField_->setAccessibleName(labels.value(1));
+    amountField_->setAccessibleDescription(Text(YenUnit));
+    if (categoryBox_) {
+        categoryBox_->setAccessibleName(labels.value(2));
+    }
+    memoField_->setAccessibleName(labels.value(labels.size() - 1));
+    historyList_->setAccessibleName(Text(HistoryHeader));
+    historyList_->setAccessibleDescription(QStringLiteral("編集・削除の列で Enter または Space"));
+}
+
+void EntryPanel::CreateKeys() {
+    // Return in the amount field sends the form; the memo keeps Return for its line breaks.
+    connect(amountField_, &QLineEdit::returnPressed, this, [this] { RegisterOrUpdate(); });
+    cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    cancelKey_->setEnabled(false);
+    connect(cancelKey_, &QShortcut::activated, this, [this] { CancelEditByKey(); });
+    historyList_->installEventFilter(this);
+}
+
+QWidget* EntryPanel::FormFocusField() const {
+    return amountField_;
+}
+
+void EntryPanel::CancelEditByKey() {
+    if (!state_.Editing()) {
+        return;
+    }
+    ResetForm();
+    amountField_->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == historyList_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool activates =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const QModelIndex current = historyList_->currentIndex();
+        const int count = static_cast<int>(std::min<size_t>(list_->Count(), INT_MAX));
+        if (plain && activates && current.isValid() &&
+            MapListClick(current.row(), current.column(), count) != ListClickAction::None) {
+            ListClicked(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 EntryPanelLayout EntryPanel::Layout() const {
@@ -174,6 +240,7 @@ void EntryPanel::EndEdit() {
 void EntryPanel::ShowMode() {
     registerButton_->setText(Text(state_.Editing() ? UpdateCaption : RegisterCaption));
     cancelButton_->setVisible(state_.Editing());
+    cancelKey_->setEnabled(state_.Editing());
     update();
 }
 

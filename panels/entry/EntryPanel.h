@@ -17,6 +17,7 @@ class QComboBox;
 class QDateEdit;
 class QModelIndex;
 class QPlainTextEdit;
+class QShortcut;
 class QTableView;
 
 // An entry panel: the form in the upper card, the history list with its export button in the
@@ -44,12 +45,20 @@ public:
     // -1 in new-entry mode, else the position of the record loaded into the form.
     int EditIndex() const { return state_.EditIndex(); }
     const EntryPanelDescription& Description() const { return description_; }
+    // Where the keyboard focus goes when the panel is shown: the amount field.
+    QWidget* FormFocusField() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter or Space on a list's 編集 / 削除 cell acts as a click on it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    void CreateKeys();
+    void NameControls();
+    // Escape while editing: the edit ends as with キャンセル, and typing goes on in the amount field.
+    void CancelEditByKey();
     void RegisterOrUpdate();
     // The record being edited is gone from its place: back to new entry, and say so.
     void EndLostEdit();
@@ -78,4 +87,5 @@ private:
     QTableView* historyList_ = nullptr;
     OwnerButton* exportButton_ = nullptr;
     EntryListModel* model_ = nullptr;
+    QShortcut* cancelKey_ = nullptr;
 };

@@ -14,6 +14,9 @@ struct ListColumn {
     bool centred = false;
 };
 
+// Both history lists show the memo in their fourth column.
+inline constexpr int MemoColumn = 3;
+
 // The action cells every history list ends with.
 inline constexpr int EditColumn = 4;
 inline constexpr int DeleteColumn = 5;

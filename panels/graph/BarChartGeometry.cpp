@@ -102,6 +102,17 @@ int BarChartGeometry::YOfValue(int64_t v) const {
     return ChartMath::ValueToY(v, axis.axis, plotHeight, plotTop);
 }
 
+std::optional<size_t> BarSlotAt(const BarChartGeometry& g, int x, int y) {
+    if (g.empty || g.slot < 1 || x < g.plotLeft || y < g.plotTop || y > g.plotTop + g.plotHeight) {
+        return std::nullopt;
+    }
+    const int slot = (x - g.plotLeft) / g.slot;
+    if (slot >= g.barCount) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(slot);
+}
+
 BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, int kind, int width, int height) {
     BarChartGeometry g;
     g.width = width;

@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // What a monthly bar chart shows: the asset change, the income or the estimated spending.
@@ -98,3 +99,7 @@ struct BarChartGeometry {
 };
 
 BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, int kind, int width, int height);
+
+// The month whose slot holds the point (client coordinates) inside the plot's height, with or
+// without a bar, or nothing: outside the plot, or a chart without values.
+std::optional<size_t> BarSlotAt(const BarChartGeometry& geometry, int x, int y);

@@ -1,13 +1,19 @@
 #include "panels/graph/GraphCharts.h"
 
+#include "analytics/AmountText.h"
+#include "analytics/Calendar.h"
+#include "analytics/ChartTexts.h"
+#include "analytics/MonthEstimate.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/ChartPainting.h"
 #include "panels/graph/GraphTabs.h"
 #include "panels/graph/LineChartGeometry.h"
 #include "store/Ledger.h"
+#include "ui/ChartDrawing.h"
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 
 namespace {
@@ -16,12 +22,69 @@ QRect InsideEdge(const QWidget& widget) {
     return widget.rect().adjusted(ChartEdgeWidth, ChartEdgeWidth, -ChartEdgeWidth, -ChartEdgeWidth);
 }
 
+std::u16string PeriodText(int period) {
+    return period >= 0 && period < GraphPeriodCount ? GraphPeriodTexts[static_cast<size_t>(period)] : u"";
+}
+
+// A bar's value as its kind reads: a signed change, an income, a spending.
+std::u16string BarValueText(int kind, int64_t value) {
+    switch (kind) {
+    case BarKindIncome:
+        return FormatYen(value);
+    case BarKindSpending:
+        return FormatSpending(value);
+    default:
+        return FormatAssetChange(value);
+    }
+}
+
+bool ShowToolTipEvent(QWidget* chart, QEvent* event, const QString& text) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    ShowChartToolTip(chart, help->globalPos(), text);
+    return true;
+}
+
 } // namespace
 
 GChartLine::GChartLine(const Ledger& ledger, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QWidget(parent), ledger_(ledger), state_(state), fonts_(fonts) {
     setObjectName(ControlName(GraphChartId + AssetTrend));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
+    setAccessibleName(QString::fromUtf16(GraphTabCaptions[AssetTrend]));
+}
+
+QString GChartLine::ToolTipAt(QPoint pos) const {
+    const QRect client = ClientRect();
+    const int period = state_.graphPeriods[AssetTrend];
+    const LineChartGeometry g = ComputeLineChart(ledger_.AssetList, period, client.width(), client.height());
+    const std::optional<size_t> hit = NearestChartPoint(g.points, pos - client.topLeft());
+    if (!hit) {
+        return {};
+    }
+    // The points are the period's snapshots, oldest first, one each.
+    const AssetRecord r = FilterAssetsByPeriod(ledger_.AssetList, period)[*hit];
+    return QString::fromStdU16String(FormatSnapshotTip(JulianDay(r.year, r.month, r.day), r.amount));
+}
+
+QString GChartLine::AccessibleSummaryText() const {
+    const int period = state_.graphPeriods[AssetTrend];
+    const std::vector<AssetRecord> shown = FilterAssetsByPeriod(ledger_.AssetList, period);
+    std::optional<SnapshotSpan> span;
+    if (!shown.empty()) {
+        const AssetRecord& a = shown.front();
+        const AssetRecord& b = shown.back();
+        span = SnapshotSpan{JulianDay(a.year, a.month, a.day), a.amount, JulianDay(b.year, b.month, b.day),
+                            b.amount, shown.size()};
+    }
+    return QString::fromStdU16String(FormatSnapshotSummary(PeriodText(period), span));
+}
+
+bool GChartLine::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        return ShowToolTipEvent(this, event, ToolTipAt(static_cast<QHelpEvent*>(event)->pos()));
+    }
+    return QWidget::event(event);
 }
 
 QRect GChartLine::ClientRect() const {
@@ -47,6 +110,57 @@ GChartBar::GChartBar(int controlId, const Ledger& ledger, const GraphState& stat
     : QWidget(parent), controlId_(controlId), ledger_(ledger), state_(state), fonts_(fonts) {
     setObjectName(ControlName(controlId));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
+    setAccessibleName(QString::fromUtf16(GraphTabCaptions[static_cast<size_t>(Kind())]));
+}
+
+QString GChartBar::ToolTipAt(QPoint pos) const {
+    const QRect client = ClientRect();
+    const int kind = Kind();
+    const std::vector<BarEntry> entries =
+        BuildBarSeries(ledger_, kind, state_.graphPeriods[static_cast<size_t>(kind)]);
+    const BarChartGeometry g = ComputeBarChart(entries, kind, client.width(), client.height());
+    const QPoint at = pos - client.topLeft();
+    const std::optional<size_t> slot = BarSlotAt(g, at.x(), at.y());
+    if (!slot) {
+        return {};
+    }
+    const BarEntry& e = entries[*slot];
+    if (kind == BarKindIncome) {
+        return QString::fromStdU16String(FormatYearMonth(e.year, e.month) + u"の収入: " + FormatYen(e.value));
+    }
+    // The estimated kinds tell how their figure came about: the totals at the month's edges.
+    const MonthEstimate estimate = ExplainMonth(ledger_.AssetList, ledger_.IncomeList, e.year, e.month,
+                                                LatestAssetYmd(ledger_));
+    return QString::fromStdU16String(FormatMonthEstimate(
+        estimate, kind == BarKindSpending ? EstimateFigure::Spending : EstimateFigure::AssetChange));
+}
+
+QString GChartBar::AccessibleSummaryText() const {
+    const int kind = Kind();
+    const int period = state_.graphPeriods[static_cast<size_t>(kind)];
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger_, kind, period);
+    std::optional<MonthSpan> span;
+    for (const BarEntry& e : entries) {
+        if (!e.valid) {
+            continue;
+        }
+        if (!span) {
+            span = MonthSpan{e.year, e.month, BarValueText(kind, e.value), 0, 0, {}, 0};
+        }
+        span->lastYear = e.year;
+        span->lastMonth = e.month;
+        span->lastValue = BarValueText(kind, e.value);
+        ++span->valued;
+    }
+    return QString::fromStdU16String(FormatMonthSummary(PeriodText(period), entries.size(), span));
+}
+
+bool GChartBar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        return ShowToolTipEvent(this, event, ToolTipAt(static_cast<QHelpEvent*>(event)->pos()));
+    }
+    return QWidget::event(event);
 }
 
 int GChartBar::Kind() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Accessibility.h"
+
 #include <QWidget>
 
 struct Fonts;
@@ -10,7 +12,7 @@ struct Ledger;
 // area (the rest) afresh from the Ledger on every paint; nothing is kept between paints.
 
 // Tab 0: total assets over the period chosen on tab 0.
-class GChartLine : public QWidget {
+class GChartLine : public QWidget, public AccessibleSummary {
     Q_OBJECT
 
 public:
@@ -19,9 +21,16 @@ public:
 
     // The area inside the edge.
     QRect ClientRect() const;
+    // The snapshot under the point (in the chart's coordinates) as date and total, or nothing.
+    QString ToolTipAt(QPoint pos) const;
+
+    // The period, the first and last snapshot and their count.
+    QString AccessibleSummaryText() const override;
+    QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Chart; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     const Ledger& ledger_;
@@ -30,7 +39,7 @@ private:
 };
 
 // Tabs 1-3: one bar per month; the kind and the period come from the chart's control id.
-class GChartBar : public QWidget {
+class GChartBar : public QWidget, public AccessibleSummary {
     Q_OBJECT
 
 public:
@@ -39,9 +48,17 @@ public:
 
     int Kind() const;
     QRect ClientRect() const;
+    // The month under the point (in the chart's coordinates) with its value, and for the estimated
+    // kinds how the estimate came about; nothing outside the months.
+    QString ToolTipAt(QPoint pos) const;
+
+    // The period, the first and last month with a value and how many have one.
+    QString AccessibleSummaryText() const override;
+    QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Chart; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     int controlId_;

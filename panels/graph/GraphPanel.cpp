@@ -9,7 +9,9 @@
 #include "ui/Theme.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -26,6 +28,7 @@ void DrawLegendItem(QPainter& painter, const LegendItem& item, const QFont& font
 GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("GraphPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("グラフ表示"));
 
     const Ledger& ledger = context_.store.ledger;
     for (int i = 0; i < GraphTabCount; ++i) {
@@ -37,6 +40,7 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
         // The selectors keep the system's font; only the buttons and charts paint with ours.
         auto* combo = new QComboBox(this);
         combo->setObjectName(ControlName(GraphPeriodComboId + i));
+        combo->setAccessibleName(QStringLiteral("期間（%1）").arg(QString::fromUtf16(GraphTabCaptions[k])));
         combo->setEditable(false);
         for (const char16_t* text : GraphPeriodTexts) {
             combo->addItem(QString::fromUtf16(text));
@@ -57,6 +61,28 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
         charts_[k] = chart;
     }
     ShowGraphTab();
+
+    // Only while the focus is in the panel, so that the keys keep their meaning elsewhere.
+    const std::array<std::pair<QKeySequence, int>, 2> steps{{
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+    }};
+    for (const auto& [key, step] : steps) {
+        auto* shortcut = new QShortcut(key, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepTab(step); });
+    }
+}
+
+QWidget* GraphPanel::CurrentTabButton() const {
+    return tabButtons_[static_cast<size_t>(state_.currentGraphTab)];
+}
+
+void GraphPanel::StepTab(int step) {
+    const bool onPeriod = periodCombos_[static_cast<size_t>(state_.currentGraphTab)]->hasFocus();
+    TabClicked((state_.currentGraphTab + step + GraphTabCount) % GraphTabCount);
+    // The focus stays on the same kind of control: the old tab's period box is hidden now.
+    QWidget* next = onPeriod ? periodCombos_[static_cast<size_t>(state_.currentGraphTab)] : CurrentTabButton();
+    next->setFocus(Qt::TabFocusReason);
 }
 
 void GraphPanel::LayoutChildren() {

@@ -28,6 +28,8 @@ public:
     // Shows tab 0-3 as a click on its button does (the picture tool walks through them).
     void SelectTab(int tab);
     int CurrentTab() const { return state_.currentGraphTab; }
+    // The button of the tab shown, where the keyboard focus goes when the panel is shown.
+    QWidget* CurrentTabButton() const;
     // The tab shown and each tab's period.
     const GraphState& State() const { return state_; }
 
@@ -36,6 +38,8 @@ protected:
 
 private:
     void ShowGraphTab();
+    // Ctrl+PageUp / Ctrl+PageDown: the tab before or after the one shown, round the ends.
+    void StepTab(int step);
     void TabClicked(int tab);
     void PeriodChosen(int tab, int period);
     void DrawLegend(QPainter& painter, const Rect& legend) const;

@@ -30,4 +30,7 @@ void GraphTabButton::paintEvent(QPaintEvent*) {
         // The underline fills the button's last two rows, the same rows as the panel's tab rule.
         painter.fillRect(QRect(0, height() - 2, width(), 2), Theme::TextPrimary);
     }
+    if (hasFocus()) {
+        DrawFocusMark(painter, QRect(0, 0, width(), height() - 2), Theme::TextMuted, 2);
+    }
 }

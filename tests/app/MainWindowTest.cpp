@@ -89,7 +89,9 @@ TEST_F(MainWindowTest, ChildrenCarryTheirNamesInCreationOrder) {
     }
     QStringList order;
     for (QObject* child : Window().children()) {
-        order.append(child->objectName());
+        if (child->isWidgetType()) { // the window's keyboard shortcuts are children too
+            order.append(child->objectName());
+        }
     }
     EXPECT_EQ(order, (QStringList{u"AssetSidebar"_s, u"DashPanel"_s, u"InputPanel"_s, u"IncomePanel"_s,
                                   u"GraphPanel"_s, u"SettingsPanel"_s}));

@@ -1,0 +1,254 @@
+// The whole window driven by the keyboard alone, as a user without a mouse would: shortcuts, the
+// focus each panel takes, Return and Escape in the forms, the lists' keys.
+#include "app/MainWindow.h"
+#include "panels/assets/AssetPanel.h"
+#include "panels/dashboard/DashboardPanel.h"
+#include "panels/entry/EntryTexts.h"
+#include "panels/graph/GraphPanel.h"
+#include "panels/incomes/IncomePanel.h"
+#include "support/TestApp.h"
+#include "support/WidgetTestUtil.h"
+#include "ui/ControlName.h"
+#include "ui/OwnerButton.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        // Shortcuts act only in the active window, as under a real window system.
+        Window().show();
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    }
+
+    MainWindow& Window() { return app.Window(); }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+    QString FocusName() const { return Focus() ? Focus()->objectName() : u"(none)"_s; }
+    // A key as the window system delivers it: to the widget with the focus.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_NE(Focus(), nullptr);
+        QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
+    }
+    template <typename T> T* Child(QWidget* parent, int id) {
+        T* child = parent->findChild<T*>(ControlName(id));
+        EXPECT_NE(child, nullptr) << id;
+        return child;
+    }
+
+    TestApp app;
+};
+
+struct PanelKeyCase {
+    Qt::Key key;
+    int panel;
+    int focusId; // the control that takes the focus
+};
+
+class PanelKeyTest : public KeyboardTest, public ::testing::WithParamInterface<PanelKeyCase> {};
+
+TEST_P(PanelKeyTest, ShowsThePanelWithTheFocusInIt) {
+    const PanelKeyCase c = GetParam();
+    // Start from another panel, so that every key really switches.
+    Window().ShowPanel(c.panel == PanelGraphs ? PanelAssetInput : PanelGraphs);
+    Press(c.key, Qt::ControlModifier);
+    EXPECT_EQ(Window().CurrentPanel(), c.panel);
+    EXPECT_EQ(FocusName(), ControlName(c.focusId));
+    EXPECT_TRUE(Window().Panel(c.panel)->isAncestorOf(Focus()));
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlDigits, PanelKeyTest,
+                         ::testing::Values(PanelKeyCase{Qt::Key_1, PanelDashboard, 1014},
+                                           PanelKeyCase{Qt::Key_2, PanelAssetInput, IdAssetAmount},
+                                           PanelKeyCase{Qt::Key_3, PanelIncomeInput, IdIncomeAmount},
+                                           PanelKeyCase{Qt::Key_4, PanelGraphs, GraphTabButtonId},
+                                           PanelKeyCase{Qt::Key_5, PanelSettings, IdChangeSavePath},
+                                           PanelKeyCase{Qt::Key_Comma, PanelSettings, IdChangeSavePath}));
+
+TEST_F(KeyboardTest, TheFirstPanelHasTheFocusAtStart) {
+    EXPECT_EQ(FocusName(), ControlName(1014));
+}
+
+TEST_F(KeyboardTest, ReturnInTheAmountFieldRegistersAfterTheConfirmation) {
+    Press(Qt::Key_2, Qt::ControlModifier);
+    const size_t before = app.Store().ledger.AssetList.size();
+    QTest::keyClicks(Focus(), u"350"_s);
+    app.dialogs.QueueAnswer(MessageAnswer::Cancel);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(app.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(app.dialogs.Messages()[0].caption, u"確認"_s);
+    EXPECT_EQ(app.dialogs.Messages()[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(app.Store().ledger.AssetList.size(), before) << "cancelled: nothing registered";
+
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(app.dialogs.Messages().size(), 2u);
+    ASSERT_EQ(app.Store().ledger.AssetList.size(), before + 1);
+    EXPECT_EQ(app.Store().ledger.AssetList.front().amount, 350);
+    // Ready for the next entry: the field is empty and keeps the focus.
+    EXPECT_EQ(FocusName(), ControlName(IdAssetAmount));
+    EXPECT_TRUE(Child<QLineEdit>(Window().Assets(), IdAssetAmount)->text().isEmpty());
+}
+
+TEST_F(KeyboardTest, ReturnInTheMemoStartsANewLine) {
+    Press(Qt::Key_3, Qt::ControlModifier);
+    auto* memo = Child<QPlainTextEdit>(Window().Incomes(), IdIncomeMemo);
+    memo->setFocus();
+    QTest::keyClicks(memo, u"a"_s);
+    Press(Qt::Key_Return);
+    QTest::keyClicks(memo, u"b"_s);
+    EXPECT_EQ(memo->toPlainText(), u"a\nb"_s);
+    EXPECT_TRUE(app.dialogs.Messages().empty());
+}
+
+TEST_F(KeyboardTest, ReturnOnTheRegisterButtonSendsTheForm) {
+    Press(Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClicks(Focus(), u"12"_s);
+    Child<OwnerButton>(Window().Assets(), IdAssetRegister)->setFocus();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(app.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(app.dialogs.Messages()[0].caption, u"確認"_s);
+}
+
+TEST_F(KeyboardTest, EnterOnEditCellLoadsTheRowAndEscapeCancels) {
+    Press(Qt::Key_2, Qt::ControlModifier);
+    auto* list = Child<QTableView>(Window().Assets(), IdAssetHistory);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, EditColumn));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Window().Assets()->EditIndex(), 1);
+    auto* cancel = Child<OwnerButton>(Window().Assets(), IdAssetCancel);
+    EXPECT_TRUE(cancel->isVisibleTo(Window().Assets()));
+
+    // Escape from any control of the form ends the edit; typing goes on in the amount field.
+    Child<QPlainTextEdit>(Window().Assets(), IdAssetMemo)->setFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Window().Assets()->EditIndex(), -1);
+    EXPECT_FALSE(cancel->isVisibleTo(Window().Assets()));
+    EXPECT_EQ(FocusName(), ControlName(IdAssetAmount));
+    EXPECT_TRUE(Child<QLineEdit>(Window().Assets(), IdAssetAmount)->text().isEmpty());
+}
+
+TEST_F(KeyboardTest, SpaceOnDeleteCellAsksAndDeletes) {
+    Press(Qt::Key_3, Qt::ControlModifier);
+    auto* list = Child<QTableView>(Window().Incomes(), IdIncomeHistory);
+    const size_t before = app.Store().ledger.IncomeList.size();
+    ASSERT_GT(before, 0u);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, DeleteColumn));
+    Press(Qt::Key_Space);
+    ASSERT_EQ(app.dialogs.Messages().size(), 1u);
+    EXPECT_EQ(app.dialogs.Messages()[0].caption, u"削除確認"_s);
+    EXPECT_EQ(app.Store().ledger.IncomeList.size(), before - 1);
+}
+
+TEST_F(KeyboardTest, KeysOnOtherCellsKeepTheirListMeaning) {
+    Press(Qt::Key_2, Qt::ControlModifier);
+    auto* list = Child<QTableView>(Window().Assets(), IdAssetHistory);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(app.dialogs.Messages().empty());
+    EXPECT_EQ(Window().Assets()->EditIndex(), -1);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    // Escape outside an edit does nothing either.
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(Focus(), list);
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabLeaveEveryList) {
+    struct ListCase {
+        int panel;
+        QWidget* list;
+    };
+    // (The dashboard's list is the only control of its panel: Tab has nowhere else to go there.)
+    const ListCase lists[] = {
+        {PanelAssetInput, Child<QTableView>(Window().Assets(), IdAssetHistory)},
+        {PanelIncomeInput, Child<QTableView>(Window().Incomes(), IdIncomeHistory)},
+    };
+    for (const ListCase& c : lists) {
+        Window().ShowPanel(c.panel);
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            c.list->setFocus();
+            auto* view = static_cast<QTableView*>(c.list);
+            view->setCurrentIndex(view->model()->index(0, 0));
+            Press(Qt::Key_Tab, modifiers);
+            EXPECT_NE(Focus(), c.list) << c.panel << " " << modifiers;
+        }
+    }
+    // On an entry panel Tab from the list reaches its export button.
+    Window().ShowPanel(PanelAssetInput);
+    Child<QTableView>(Window().Assets(), IdAssetHistory)->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), ControlName(IdAssetExport));
+}
+
+TEST_F(KeyboardTest, CtrlPageKeysStepThroughTheGraphTabs) {
+    Press(Qt::Key_4, Qt::ControlModifier);
+    GraphPanel* graphs = Window().Graphs();
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(graphs->CurrentTab(), 1);
+    EXPECT_EQ(FocusName(), ControlName(GraphTabButtonId + 1));
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(graphs->CurrentTab(), 3) << "round the first tab to the last";
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(graphs->CurrentTab(), 0);
+
+    // From a period box the focus goes to the period box of the next tab.
+    graphs->findChild<QWidget*>(ControlName(GraphPeriodComboId))->setFocus();
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(graphs->CurrentTab(), 1);
+    EXPECT_EQ(FocusName(), ControlName(GraphPeriodComboId + 1));
+}
+
+TEST_F(KeyboardTest, CtrlPageKeysDoNothingOutsideTheGraphs) {
+    Press(Qt::Key_2, Qt::ControlModifier);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Window().Graphs()->CurrentTab(), 0);
+}
+
+TEST_F(KeyboardTest, FocusedOwnerDrawnButtonsShowADottedMark) {
+    Press(Qt::Key_2, Qt::ControlModifier);
+    auto* button = Child<OwnerButton>(Window().Assets(), IdAssetRegister);
+    const QImage plain = RenderWidget(*button);
+    button->setFocus();
+    const QImage focused = RenderWidget(*button);
+    const ButtonColors colors = ButtonColorsFor(ButtonStyle::Primary, false);
+    EXPECT_EQ(PixelAt(plain, 3, 3), colors.fill);
+    EXPECT_EQ(PixelAt(focused, 3, 3), colors.text);
+    // Nothing else of the button changes: the edge and the middle of the caption's row stay.
+    EXPECT_EQ(PixelAt(focused, 1, 1), PixelAt(plain, 1, 1));
+
+    Press(Qt::Key_4, Qt::ControlModifier);
+    QWidget* tab = Focus();
+    const QImage tabFocused = RenderWidget(*tab);
+    Window().Graphs()->findChild<QWidget*>(ControlName(GraphPeriodComboId))->setFocus();
+    const QImage tabPlain = RenderWidget(*tab);
+    // Only dots in the muted text colour are added, inside the edge.
+    int dots = 0;
+    for (int y = 0; y < tab->height(); ++y) {
+        for (int x = 0; x < tab->width(); ++x) {
+            if (PixelAt(tabFocused, x, y) != PixelAt(tabPlain, x, y)) {
+                EXPECT_EQ(PixelAt(tabFocused, x, y), QColor(136, 136, 136)) << x << "," << y;
+                EXPECT_TRUE(x >= 2 && y >= 2 && x < tab->width() - 2 && y < tab->height() - 4) << x << "," << y;
+                ++dots;
+            }
+        }
+    }
+    EXPECT_GT(dots, tab->width() / 3);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// Tooltips as the pointer rests: one help event per kind of tooltip, on the real window.
+#include "app/MainWindow.h"
+#include "panels/dashboard/DashboardPanel.h"
+#include "panels/dashboard/MiniChart.h"
+#include "panels/graph/BarChartGeometry.h"
+#include "panels/graph/GraphCharts.h"
+#include "panels/graph/GraphPanel.h"
+#include "panels/graph/LineChartGeometry.h"
+#include "store/DataStore.h"
+#include "support/TestApp.h"
+#include "ui/ControlName.h"
+
+#include <QAbstractItemModel>
+#include <QHelpEvent>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ToolTipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        app.Window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.Window()));
+    }
+    void TearDown() override { QToolTip::hideText(); }
+
+    // The tooltip shown after the pointer rests at pos of widget; empty when none is.
+    QString HelpAt(QWidget* widget, QPoint pos) {
+        QToolTip::hideText(); // fades out: wait until it is gone
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+        QCoreApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    TestApp app;
+};
+
+TEST_F(ToolTipTest, BarTellsItsMonthAndValue) {
+    app.Window().ShowPanel(PanelGraphs);
+    app.Window().Graphs()->SelectTab(IncomeTrend);
+    auto* chart = app.Window().findChild<GChartBar*>(ControlName(GraphChartId + IncomeTrend));
+    const QRect client = chart->ClientRect();
+    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKindIncome, PeriodOneYear);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKindIncome, client.width(), client.height());
+    ASSERT_EQ(entries.size(), 7u);
+    // Anywhere in April's slot, over the bar or above it.
+    const QPoint april = client.topLeft() + QPoint(g.centres[6], g.plotTop + 5);
+    EXPECT_EQ(HelpAt(chart, april), u"2026年4月の収入: ￥320,000"_s);
+    // Left of the plot there is no month.
+    EXPECT_EQ(HelpAt(chart, client.topLeft() + QPoint(10, g.plotTop + 5)), QString());
+}
+
+TEST_F(ToolTipTest, EstimatedBarExplainsItsEstimate) {
+    app.Window().ShowPanel(PanelGraphs);
+    app.Window().Graphs()->SelectTab(SpendingTrend);
+    auto* chart = app.Window().findChild<GChartBar*>(ControlName(GraphChartId + SpendingTrend));
+    const QRect client = chart->ClientRect();
+    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKindSpending, PeriodOneYear);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKindSpending, client.width(), client.height());
+    // March 2026: between the snapshots of 02/15 and 04/03.
+    const QString tip = HelpAt(chart, client.topLeft() + QPoint(g.centres[5], g.zeroY));
+    const QStringList lines = tip.split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << tip.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"2026年3月の支出（概算）: "_s)) << tip.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(u"収入 ￥250,000 − 資産増減 "_s)) << tip.toStdString();
+    EXPECT_TRUE(lines[2].startsWith(u"3/1 の総資産 ￥"_s)) << tip.toStdString();
+    EXPECT_TRUE(lines[2].endsWith(u" = 2026/02/15 と 2026/04/03 の入力から補間（最も近い入力まで 14日）"_s))
+        << tip.toStdString();
+    EXPECT_TRUE(lines[3].endsWith(u" = 2026/02/15 と 2026/04/03 の入力から補間（最も近い入力まで 2日）"_s))
+        << tip.toStdString();
+}
+
+TEST_F(ToolTipTest, AssetPointsTellDateAndTotal) {
+    app.Window().ShowPanel(PanelGraphs);
+    auto* line = app.Window().findChild<GChartLine*>(ControlName(GraphChartId + AssetTrend));
+    const QRect client = line->ClientRect();
+    const LineChartGeometry g =
+        ComputeLineChart(app.Store().ledger.AssetList, PeriodOneYear, client.width(), client.height());
+    ASSERT_EQ(g.points.size(), 4u);
+    EXPECT_EQ(HelpAt(line, client.topLeft() + g.points.back() + QPoint(3, -2)), u"2026/04/03 ￥3,250,000"_s);
+    EXPECT_EQ(HelpAt(line, client.topLeft() + g.points.front()), u"2025/10/02 ￥3,080,000"_s);
+    EXPECT_EQ(HelpAt(line, client.topLeft() + g.points.back() + QPoint(0, 20)), QString());
+
+    app.Window().ShowPanel(PanelDashboard);
+    auto* mini = app.Window().findChild<MiniChart*>(ControlName(IdMiniChart));
+    const MiniChartGeometry m = mini->CurrentGeometry();
+    ASSERT_EQ(m.marks.size(), 4u);
+    const QPoint second = mini->contentsRect().topLeft() + QPoint(m.marks[1].x, m.marks[1].y);
+    EXPECT_EQ(HelpAt(mini, second), u"2026/01/10 ￥3,200,000"_s);
+}
+
+TEST_F(ToolTipTest, MemoCellsShowTheWholeMemo) {
+    struct ListCase {
+        QWidget* panel;
+        int id;
+        int row; // of the 2026/02/15 snapshot's "給料日"
+    };
+    app.Store().ledger.AssetList[1].memo.Assign(u"給料日、<b>ボーナス</b>込み\n二行目");
+    for (const ListCase c : {ListCase{app.Window().Dashboard(), IdRecentList, 1},
+                             ListCase{app.Window().Panel(PanelAssetInput), 1024, 1}}) {
+        const QAbstractItemModel* model = c.panel->findChild<QTableView*>(ControlName(c.id))->model();
+        // Markup in a memo shows as typed, and the line break stays.
+        EXPECT_EQ(model->data(model->index(c.row, 3), Qt::ToolTipRole).toString(),
+                  u"<p style=\"white-space:pre-wrap\">給料日、&lt;b&gt;ボーナス&lt;/b&gt;込み\n二行目</p>"_s);
+        EXPECT_FALSE(model->data(model->index(0, 3), Qt::ToolTipRole).isValid()) << "an empty memo has none";
+        EXPECT_FALSE(model->data(model->index(c.row, 0), Qt::ToolTipRole).isValid()) << "only the memo";
+    }
+    // An ordinary memo is its own tooltip.
+    const QAbstractItemModel* incomes =
+        app.Window().Panel(PanelIncomeInput)->findChild<QTableView*>(ControlName(1076))->model();
+    EXPECT_EQ(incomes->data(incomes->index(1, 3), Qt::ToolTipRole).toString(), u"業務委託"_s);
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#include "ui/ToolTips.h"
+
+#include <QString>
+#include <QTextDocument>
+
+QVariant MemoToolTip(const std::u16string& memo) {
+    const QString text = QString::fromStdU16String(memo);
+    if (text.isEmpty()) {
+        return {};
+    }
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
