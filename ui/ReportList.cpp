@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 namespace {
 
 // Cells never show the style's own focus frame: the list frames the whole row instead.
@@ -27,10 +29,18 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent) {
     setItemDelegate(new NoCellFocusDelegate(this));
 }
 
+void ReportList::SetActionColumns(QList<int> columns) {
+    actionColumns_ = std::move(columns);
+    viewport()->update();
+}
+
 QRect ReportList::FocusFrameRect() const {
     const QModelIndex current = currentIndex();
     if (!hasFocus() || !current.isValid() || model() == nullptr) {
         return {};
+    }
+    if (actionColumns_.contains(current.column())) {
+        return visualRect(current);
     }
     const int row = current.row();
     const QRect first = visualRect(model()->index(row, 0, current.parent()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QTableView>
 
@@ -7,19 +8,27 @@
 // 2-px sunken client edge of the chart windows, and no focus frame on a single cell. While the list
 // has the keyboard focus and a current row, a dotted frame goes round that whole row. Gaining the
 // focus alone (as the first list of the window does at start-up) makes no row current, so nothing
-// is framed until the user picks a row with the mouse or the arrow keys.
+// is framed until the user picks a row with the mouse or the arrow keys. A cell that acts on its
+// own (a list's 編集 or 削除) is framed alone while current, so the keyboard user sees which one
+// Enter would press.
 class ReportList : public QTableView {
     Q_OBJECT
 
 public:
     explicit ReportList(QWidget* parent);
 
-    // The focus frame's rectangle in viewport pixels: the current row's cells inside the grid;
-    // empty while none is shown.
+    // The columns whose cells act on their own when pressed.
+    void SetActionColumns(QList<int> columns);
+
+    // The focus frame's rectangle in viewport pixels: the current row's cells inside the grid (the
+    // current cell alone in an action column); empty while none is shown.
     QRect FocusFrameRect() const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QList<int> actionColumns_;
 };

@@ -130,6 +130,7 @@ void EntryPanel::CreateControls() {
     historyList_ = Place(new ReportList(this), ids.historyList, fonts.FontNormal);
     historyList_->setModel(model_);
     SetUpHistoryList(historyList_, description_.columns);
+    historyList_->SetActionColumns({EditColumn, DeleteColumn});
 
     // The caption is painted with FontNormal all the same.
     exportButton_ = Place(new OwnerButton(Text(ExportCaption), ButtonStyle::Secondary, fonts, this),

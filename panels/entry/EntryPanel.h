@@ -18,7 +18,7 @@ class QDateEdit;
 class QModelIndex;
 class QPlainTextEdit;
 class QShortcut;
-class QTableView;
+class ReportList;
 
 // An entry panel: the form in the upper card, the history list with its export button in the
 // lower one. Every change is confirmed first, saved at once and followed by the refresh of the
@@ -84,7 +84,7 @@ private:
     QPlainTextEdit* memoField_ = nullptr;
     OwnerButton* registerButton_ = nullptr;
     OwnerButton* cancelButton_ = nullptr;
-    QTableView* historyList_ = nullptr;
+    ReportList* historyList_ = nullptr;
     OwnerButton* exportButton_ = nullptr;
     EntryListModel* model_ = nullptr;
     QShortcut* cancelKey_ = nullptr;

@@ -10,6 +10,7 @@
 #include "support/WidgetTestUtil.h"
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
+#include "ui/ReportList.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -122,9 +123,15 @@ TEST_F(KeyboardTest, ReturnOnTheRegisterButtonSendsTheForm) {
 
 TEST_F(KeyboardTest, EnterOnEditCellLoadsTheRowAndEscapeCancels) {
     Press(Qt::Key_2, Qt::ControlModifier);
-    auto* list = Child<QTableView>(Window().Assets(), IdAssetHistory);
+    auto* list = Child<ReportList>(Window().Assets(), IdAssetHistory);
     list->setFocus();
-    list->setCurrentIndex(list->model()->index(1, EditColumn));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    // The arrow keys reach the 編集 cell, which then shows the focus by itself.
+    for (int column = 0; column < EditColumn; ++column) {
+        Press(Qt::Key_Right);
+    }
+    ASSERT_EQ(list->currentIndex(), list->model()->index(1, EditColumn));
+    EXPECT_EQ(list->FocusFrameRect(), list->visualRect(list->currentIndex()));
     Press(Qt::Key_Return);
     EXPECT_EQ(Window().Assets()->EditIndex(), 1);
     auto* cancel = Child<OwnerButton>(Window().Assets(), IdAssetCancel);

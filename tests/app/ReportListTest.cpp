@@ -134,4 +134,26 @@ TEST_F(ReportListTest, TheKeyboardFramesTheWholeCurrentRowWhileFocused) {
     EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
 }
 
+// A cell that acts on its own is framed alone while current, so the keyboard shows which cell
+// Enter would press; moving on to an ordinary cell frames the row again.
+TEST_F(ReportListTest, AnActionCellIsFramedAloneWhileCurrent) {
+    list->SetActionColumns({1});
+    list->setFocus(Qt::TabFocusReason);
+    PressDown(); // the first row, first column
+    QTest::keyClick(list, Qt::Key_Right);
+    ASSERT_EQ(list->currentIndex(), model.index(0, 1));
+    const QRect cell = list->visualRect(model.index(0, 1));
+    EXPECT_EQ(list->FocusFrameRect(), cell);
+
+    const QImage image = Viewport();
+    EXPECT_GE(DotsOnColumn(image, cell.left(), cell.top(), cell.bottom()), cell.height() / 2 - 1);
+    EXPECT_GE(DotsOnColumn(image, cell.right(), cell.top(), cell.bottom()), cell.height() / 2 - 1);
+    const QRect rowStart = list->visualRect(model.index(0, 0));
+    EXPECT_EQ(DotsOnColumn(image, rowStart.left(), rowStart.top(), rowStart.bottom()), 0);
+
+    QTest::keyClick(list, Qt::Key_Right);
+    ASSERT_EQ(list->currentIndex(), model.index(0, 2));
+    EXPECT_EQ(list->FocusFrameRect(), rowStart.united(list->visualRect(model.index(0, 2))));
+}
+
 } // namespace
