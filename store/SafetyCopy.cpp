@@ -1,0 +1,166 @@
+#include "store/SafetyCopy.h"
+
+#include "store/Backup.h"
+#include "store/DataStore.h"
+#include "store/StoragePaths.h"
+#include "store/Utf.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+std::string KindName(SafetyCopyKind kind) {
+    switch (kind) {
+    case SafetyCopyKind::BeforeRestore:
+        return "before-restore";
+    case SafetyCopyKind::BeforeReset:
+        return "before-reset";
+    case SafetyCopyKind::BeforeMove:
+        return "before-move";
+    case SafetyCopyKind::Daily:
+        break;
+    }
+    return "daily";
+}
+
+std::string Prefix(SafetyCopyKind kind) {
+    return "kinvarlet_" + KindName(kind) + "_";
+}
+
+std::filesystem::path Folder() {
+    return ToFsPath(SafetyCopyFolder());
+}
+
+// The numbers in a copy's name after its kind ("20261215_153000_2" gives 20261215, 153000, 2),
+// which order the copies of one kind from the oldest to the most recent; nothing for a name that
+// is not a copy of that kind, so files put there by hand are never deleted.
+std::optional<std::vector<long long>> CopyOrder(const std::string& name, const std::string& prefix) {
+    constexpr std::string_view Ending = ".db";
+    if (name.size() <= prefix.size() + Ending.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - Ending.size(), Ending.size(), Ending) != 0) {
+        return std::nullopt;
+    }
+    const std::string_view stamp(name.data() + prefix.size(), name.size() - prefix.size() - Ending.size());
+    std::vector<long long> numbers;
+    size_t start = 0;
+    while (start <= stamp.size()) {
+        const size_t end = std::min(stamp.find('_', start), stamp.size());
+        const std::string_view digits = stamp.substr(start, end - start);
+        if (digits.empty() || digits.size() > 15 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        numbers.push_back(std::stoll(std::string(digits)));
+        start = end + 1;
+    }
+    return numbers;
+}
+
+// Deletes all but the most recent copies of the kind.
+void PruneCopies(SafetyCopyKind kind) {
+    const std::string prefix = Prefix(kind);
+    std::vector<std::pair<std::vector<long long>, std::filesystem::path>> copies;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) {
+            continue;
+        }
+        if (auto order = CopyOrder(entry.path().filename().string(), prefix)) {
+            copies.emplace_back(std::move(*order), entry.path());
+        }
+    }
+    if (copies.size() <= static_cast<size_t>(SafetyCopiesKept)) {
+        return;
+    }
+    std::sort(copies.begin(), copies.end());
+    const size_t surplus = copies.size() - static_cast<size_t>(SafetyCopiesKept);
+    for (size_t i = 0; i < surplus; ++i) {
+        std::error_code ignored;
+        std::filesystem::remove(copies[i].second, ignored);
+    }
+}
+
+// A name in the folder that no copy has yet: the plain name, else with "_2", "_3", ...
+std::filesystem::path FreshCopyPath(SafetyCopyKind kind, const CopyMoment& when) {
+    const std::filesystem::path plain = Folder() / ToFsPath(SafetyCopyName(kind, when));
+    std::filesystem::path candidate = plain;
+    for (int n = 2;; ++n) {
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)) || n > 1000) {
+            return candidate;
+        }
+        candidate = plain.parent_path() / (plain.stem().string() + "_" + std::to_string(n) + ".db");
+    }
+}
+
+bool PrepareFolder() {
+    std::error_code ec;
+    std::filesystem::create_directories(Folder(), ec);
+    return std::filesystem::is_directory(Folder(), ec);
+}
+
+// Copies the database open on db into the folder and prunes the kind's older copies.
+bool CopyIntoFolder(DatabaseHandle& db, const std::u16string& databasePath, SafetyCopyKind kind,
+                    const std::filesystem::path& target) {
+    if (!PrepareFolder() || !BackupDatabase(db, databasePath, Utf8ToUtf16(target.string()))) {
+        return false;
+    }
+    PruneCopies(kind);
+    return true;
+}
+
+} // namespace
+
+std::u16string SafetyCopyFolder() {
+    return GetAppDataFolder() + u"backups" + static_cast<char16_t>(std::filesystem::path::preferred_separator);
+}
+
+std::u16string SafetyCopyName(SafetyCopyKind kind, const CopyMoment& when) {
+    char stamp[64];
+    if (kind == SafetyCopyKind::Daily) {
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d", when.year, when.month, when.day);
+    } else {
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%02d%02d%02d", when.year, when.month, when.day, when.hour,
+                      when.minute, when.second);
+    }
+    return Utf8ToUtf16(Prefix(kind) + stamp + ".db");
+}
+
+bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const CopyMoment& when) {
+    if (!store.db) {
+        return false;
+    }
+    // The file is copied as it is, not saved first: a command that is then refused must leave it
+    // byte for byte as it was.
+    return CopyIntoFolder(store.db, store.paths.DatabasePath, kind, FreshCopyPath(kind, when));
+}
+
+bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const CopyMoment& when) {
+    std::error_code ec;
+    if (!std::filesystem::exists(ToFsPath(path), ec)) {
+        return !ec;
+    }
+    DatabaseHandle db;
+    sqlite3* opened = nullptr;
+    const int rc = sqlite3_open_v2(DatabaseFileName(path).c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    db.reset(opened);
+    return rc == SQLITE_OK && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when));
+}
+
+bool MakeDailyCopy(DataStore& store, const CopyMoment& when) {
+    const std::filesystem::path target = Folder() / ToFsPath(SafetyCopyName(SafetyCopyKind::Daily, when));
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec)) {
+        return true;
+    }
+    return store.db && CopyIntoFolder(store.db, store.paths.DatabasePath, SafetyCopyKind::Daily, target);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+struct DataStore;
+
+// The moment a copy is made, as the caller's clock tells it (local time).
+struct CopyMoment {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// What a safety copy was made for; each kind keeps its own most recent copies.
+enum class SafetyCopyKind { BeforeRestore, BeforeReset, BeforeMove, Daily };
+
+// How many copies of each kind are kept; older ones are deleted when a new one is made.
+inline constexpr int SafetyCopiesKept = 20;
+
+// The folder of the safety copies: "backups" in the per-user folder, ending in a separator.
+std::u16string SafetyCopyFolder();
+
+// The file name of a copy: kinvarlet_before-restore_YYYYMMDD_HHMMSS.db (before-reset,
+// before-move likewise) and kinvarlet_daily_YYYYMMDD.db.
+std::u16string SafetyCopyName(SafetyCopyKind kind, const CopyMoment& when);
+
+// Copies the current database, as the file holds it, into the safety-copy folder with SQLite's online backup, then deletes all but the most recent copies of
+// the kind. A second copy within the same second gets "_2", "_3", ... after its time. False when
+// no copy could be made.
+bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const CopyMoment& when);
+
+// The same for another database file, the one a command is about to overwrite. A file that does
+// not exist needs no copy (true).
+bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const CopyMoment& when);
+
+// The copy of the first start of a day: made unless the day's copy exists already. True when the
+// day's copy exists afterwards.
+bool MakeDailyCopy(DataStore& store, const CopyMoment& when);
