@@ -5,6 +5,7 @@
 #include "app/Translations.h"
 #include "store/Startup.h"
 #include "ui/Dialogs.h"
+#include "ui/SafetyCopyMoment.h"
 
 #include <QApplication>
 
@@ -38,6 +39,9 @@ bool Application::Start() {
                                  inUse ? MessageIcon::Warning : MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
+    // The data as the day's first start found them. A copy that cannot be made does not keep the
+    // user from working; the next start tries again.
+    MakeDailyCopy(store_, SafetyCopyMoment(context_.clock));
     window_ = std::make_unique<MainWindow>(context_);
     window_->SetCloseCheck([this] { return SaveBeforeClosing(); });
     QObject::connect(window_.get(), &MainWindow::Closed, window_.get(), [this] { Shutdown(); });

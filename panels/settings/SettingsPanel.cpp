@@ -9,6 +9,7 @@
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
+#include "ui/SafetyCopyMoment.h"
 #include "ui/Theme.h"
 
 #include <QPainter>
@@ -92,6 +93,14 @@ bool SettingsPanel::Confirm(const QString& text) {
                                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
+bool SettingsPanel::SafetyCopyOrConsent(const std::function<bool(const CopyMoment&)>& makeCopy) {
+    if (makeCopy(SafetyCopyMoment(context_.clock))) {
+        return true;
+    }
+    return Confirm(QStringLiteral("元に戻すためのコピーを backups フォルダーに保存できませんでした。\n"
+                                  "コピーなしで続行しますか？"));
+}
+
 void SettingsPanel::AfterListsChanged() {
     // An edit begun before would otherwise go on to update a record that is no longer the one it
     // loaded.
@@ -106,7 +115,14 @@ void SettingsPanel::ChangeSaveLocation() {
     if (!chosen) {
         return;
     }
-    if (!ChangeSavePath(store, chosen->toStdU16String())) {
+    // Moving onto an existing file replaces its tables: keep a copy of what it held.
+    const std::u16string target = chosen->toStdU16String();
+    if (!SafetyCopyOrConsent([&](const CopyMoment& when) {
+            return MakeSafetyCopyOfFile(target, SafetyCopyKind::BeforeMove, when);
+        })) {
+        return;
+    }
+    if (!ChangeSavePath(store, target)) {
         Tell(QStringLiteral("保存場所の変更に失敗しました。"), false);
         return;
     }
@@ -128,6 +144,11 @@ void SettingsPanel::BackupNow() {
 
 void SettingsPanel::ResetData() {
     if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
+        return;
+    }
+    if (!SafetyCopyOrConsent([this](const CopyMoment& when) {
+            return MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, when);
+        })) {
         return;
     }
     // A reset that fails changes nothing, in the file or in the lists: the views stay as they are.
@@ -160,6 +181,11 @@ void SettingsPanel::Restore() {
         return;
     }
     DataStore& store = context_.store;
+    if (!SafetyCopyOrConsent([&store](const CopyMoment& when) {
+            return MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when);
+        })) {
+        return;
+    }
     const bool restored =
         legacyCsv ? RestoreFromLegacyCsv(store, path) : RestoreFromDatabaseFile(store, path);
     if (!restored) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "store/SafetyCopy.h"
+
 #include <QWidget>
+
+#include <functional>
 
 struct AppContext;
 class OwnerButton;
@@ -42,6 +46,9 @@ private:
     void Tell(const QString& text, bool success);
     // A Yes/No question with the warning icon; true only for Yes.
     bool Confirm(const QString& text);
+    // Makes the safety copy before a command that overwrites data; when it cannot be made, asks
+    // whether to go on without one. True to go on.
+    bool SafetyCopyOrConsent(const std::function<bool(const CopyMoment&)>& makeCopy);
     // After a change of the lists: both entry forms out of editing, then every view.
     void AfterListsChanged();
 

@@ -88,6 +88,26 @@ TEST(Startup, UnopenableDatabaseShowsOneMessageAndNoWindow) {
     EXPECT_EQ(ReadBytes(appData.UserFolder() / "config.ini"), config);
 }
 
+TEST(Startup, FirstStartOfTheDayKeepsACopy) {
+    TempAppData appData;
+    FakeDialogs dialogs;
+    FixedClock clock(LocalTime{2026, 12, 15, 8, 5, 0});
+    const std::filesystem::path daily = appData.UserFolder() / "backups" / "kinvarlet_daily_20261215.db";
+    {
+        Application app(dialogs, clock);
+        ASSERT_TRUE(app.Start());
+        ASSERT_TRUE(std::filesystem::exists(daily));
+        OtherConnection copy(daily);
+        EXPECT_EQ(copy.Column(AssetRows), SampleAssets);
+        EXPECT_EQ(copy.Column(IncomeRows), SampleIncomes);
+    }
+    const std::string first = ReadBytes(daily);
+    Application again(dialogs, clock);
+    ASSERT_TRUE(again.Start());
+    EXPECT_EQ(ReadBytes(daily), first) << "one copy a day";
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
 TEST(Startup, FirstStartSeedsTheSampleDataBeforeTheWindowExists) {
     TempAppData appData;
     FakeDialogs dialogs;

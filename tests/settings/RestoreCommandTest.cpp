@@ -18,6 +18,14 @@ using storetest::WriteBytes;
 class RestoreCommandTest : public SettingsPanelTest {
 public:
     std::filesystem::path ConfigFile() const { return pc.appData.UserFolder() / "config.ini"; }
+
+    // A backup of the current data, then changed by the statements.
+    std::filesystem::path Altered(const char* name, const std::string& sql) {
+        const auto path = Folder() / name;
+        EXPECT_TRUE(BackupData(pc.store, U16(path)));
+        storetest::OtherConnection(path).Exec(sql);
+        return path;
+    }
 };
 
 TEST_F(RestoreCommandTest, BackupMadeEarlierComesBack) {
@@ -99,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(BackupData(t.pc.store, U16(whole)));
                         const std::string bytes = ReadBytes(whole);
                         return Written(t, "truncated.db", bytes.substr(0, bytes.size() / 2));
+                    }},
+        RefusedCase{"IncomesIsAView",
+                    [](RestoreCommandTest& t) {
+                        return t.Altered("view.db", "DROP TABLE incomes; CREATE VIEW incomes AS SELECT 1;");
+                    }},
+        RefusedCase{"TriggerOnAssets",
+                    [](RestoreCommandTest& t) {
+                        return t.Altered("trigger.db", "CREATE TRIGGER keep BEFORE DELETE ON assets "
+                                                       "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+                    }},
+        RefusedCase{"WriteVersionAbove2",
+                    [](RestoreCommandTest& t) {
+                        const auto backup = t.Folder() / "backup.db";
+                        EXPECT_TRUE(BackupData(t.pc.store, U16(backup)));
+                        std::string bytes = ReadBytes(backup);
+                        bytes[18] = 3;
+                        return Written(t, "write-version.db", bytes);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
