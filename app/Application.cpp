@@ -3,9 +3,10 @@
 #include "app/AppIcon.h"
 #include "app/MainWindow.h"
 #include "app/Translations.h"
+#include "store/SafetyCopy.h"
 #include "store/Startup.h"
+#include "ui/Clock.h"
 #include "ui/Dialogs.h"
-#include "ui/SafetyCopyMoment.h"
 
 #include <QApplication>
 
@@ -41,7 +42,7 @@ bool Application::Start() {
     }
     // The data as the day's first start found them. A copy that cannot be made does not keep the
     // user from working; the next start tries again.
-    MakeDailyCopy(store_, SafetyCopyMoment(context_.clock));
+    MakeDailyCopy(store_, context_.clock.Now());
     window_ = std::make_unique<MainWindow>(context_);
     window_->SetCloseCheck([this] { return SaveBeforeClosing(); });
     QObject::connect(window_.get(), &MainWindow::Closed, window_.get(), [this] { Shutdown(); });

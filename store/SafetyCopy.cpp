@@ -90,7 +90,7 @@ void PruneCopies(SafetyCopyKind kind) {
 }
 
 // A name in the folder that no copy has yet: the plain name, else with "_2", "_3", ...
-std::filesystem::path FreshCopyPath(SafetyCopyKind kind, const CopyMoment& when) {
+std::filesystem::path FreshCopyPath(SafetyCopyKind kind, const LocalTime& when) {
     const std::filesystem::path plain = Folder() / ToFsPath(SafetyCopyName(kind, when));
     std::filesystem::path candidate = plain;
     for (int n = 2;; ++n) {
@@ -124,7 +124,7 @@ std::u16string SafetyCopyFolder() {
     return GetAppDataFolder() + u"backups" + static_cast<char16_t>(std::filesystem::path::preferred_separator);
 }
 
-std::u16string SafetyCopyName(SafetyCopyKind kind, const CopyMoment& when) {
+std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when) {
     char stamp[64];
     if (kind == SafetyCopyKind::Daily) {
         std::snprintf(stamp, sizeof stamp, "%04d%02d%02d", when.year, when.month, when.day);
@@ -135,7 +135,7 @@ std::u16string SafetyCopyName(SafetyCopyKind kind, const CopyMoment& when) {
     return Utf8ToUtf16(Prefix(kind) + stamp + ".db");
 }
 
-bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const CopyMoment& when) {
+bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when) {
     if (!store.db) {
         return false;
     }
@@ -144,7 +144,7 @@ bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const CopyMoment& whe
     return CopyIntoFolder(store.db, store.paths.DatabasePath, kind, FreshCopyPath(kind, when));
 }
 
-bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const CopyMoment& when) {
+bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const LocalTime& when) {
     std::error_code ec;
     if (!std::filesystem::exists(ToFsPath(path), ec)) {
         return !ec;
@@ -156,7 +156,7 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
     return rc == SQLITE_OK && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when));
 }
 
-bool MakeDailyCopy(DataStore& store, const CopyMoment& when) {
+bool MakeDailyCopy(DataStore& store, const LocalTime& when) {
     const std::filesystem::path target = Folder() / ToFsPath(SafetyCopyName(SafetyCopyKind::Daily, when));
     std::error_code ec;
     if (std::filesystem::exists(target, ec)) {

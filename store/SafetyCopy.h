@@ -1,18 +1,10 @@
 #pragma once
 
+#include "store/LocalTime.h"
+
 #include <string>
 
 struct DataStore;
-
-// The moment a copy is made, as the caller's clock tells it (local time).
-struct CopyMoment {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
 
 // What a safety copy was made for; each kind keeps its own most recent copies.
 enum class SafetyCopyKind { BeforeRestore, BeforeReset, BeforeMove, Daily };
@@ -25,17 +17,17 @@ std::u16string SafetyCopyFolder();
 
 // The file name of a copy: kinvarlet_before-restore_YYYYMMDD_HHMMSS.db (before-reset,
 // before-move likewise) and kinvarlet_daily_YYYYMMDD.db.
-std::u16string SafetyCopyName(SafetyCopyKind kind, const CopyMoment& when);
+std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when);
 
 // Copies the current database, as the file holds it, into the safety-copy folder with SQLite's online backup, then deletes all but the most recent copies of
 // the kind. A second copy within the same second gets "_2", "_3", ... after its time. False when
 // no copy could be made.
-bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const CopyMoment& when);
+bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when);
 
 // The same for another database file, the one a command is about to overwrite. A file that does
 // not exist needs no copy (true).
-bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const CopyMoment& when);
+bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const LocalTime& when);
 
 // The copy of the first start of a day: made unless the day's copy exists already. True when the
 // day's copy exists afterwards.
-bool MakeDailyCopy(DataStore& store, const CopyMoment& when);
+bool MakeDailyCopy(DataStore& store, const LocalTime& when);

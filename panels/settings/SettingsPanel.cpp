@@ -9,7 +9,6 @@
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
-#include "ui/SafetyCopyMoment.h"
 #include "ui/Theme.h"
 
 #include <QPainter>
@@ -93,8 +92,8 @@ bool SettingsPanel::Confirm(const QString& text) {
                                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-bool SettingsPanel::SafetyCopyOrConsent(const std::function<bool(const CopyMoment&)>& makeCopy) {
-    if (makeCopy(SafetyCopyMoment(context_.clock))) {
+bool SettingsPanel::SafetyCopyOrConsent(const std::function<bool(const LocalTime&)>& makeCopy) {
+    if (makeCopy(context_.clock.Now())) {
         return true;
     }
     return Confirm(QStringLiteral("元に戻すためのコピーを backups フォルダーに保存できませんでした。\n"
@@ -117,7 +116,7 @@ void SettingsPanel::ChangeSaveLocation() {
     }
     // Moving onto an existing file replaces its tables: keep a copy of what it held.
     const std::u16string target = chosen->toStdU16String();
-    if (!SafetyCopyOrConsent([&](const CopyMoment& when) {
+    if (!SafetyCopyOrConsent([&](const LocalTime& when) {
             return MakeSafetyCopyOfFile(target, SafetyCopyKind::BeforeMove, when);
         })) {
         return;
@@ -146,7 +145,7 @@ void SettingsPanel::ResetData() {
     if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
         return;
     }
-    if (!SafetyCopyOrConsent([this](const CopyMoment& when) {
+    if (!SafetyCopyOrConsent([this](const LocalTime& when) {
             return MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, when);
         })) {
         return;
@@ -181,7 +180,7 @@ void SettingsPanel::Restore() {
         return;
     }
     DataStore& store = context_.store;
-    if (!SafetyCopyOrConsent([&store](const CopyMoment& when) {
+    if (!SafetyCopyOrConsent([&store](const LocalTime& when) {
             return MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when);
         })) {
         return;

@@ -48,7 +48,7 @@ private:
     bool Confirm(const QString& text);
     // Makes the safety copy before a command that overwrites data; when it cannot be made, asks
     // whether to go on without one. True to go on.
-    bool SafetyCopyOrConsent(const std::function<bool(const CopyMoment&)>& makeCopy);
+    bool SafetyCopyOrConsent(const std::function<bool(const LocalTime&)>& makeCopy);
     // After a change of the lists: both entry forms out of editing, then every view.
     void AfterListsChanged();
 

@@ -25,7 +25,7 @@ public:
 };
 
 TEST_F(SafetyCopyTest, NamesTellTheCommandAndTheMoment) {
-    const CopyMoment when{2026, 12, 15, 15, 30, 0};
+    const LocalTime when{2026, 12, 15, 15, 30, 0};
     EXPECT_EQ(SafetyCopyName(SafetyCopyKind::BeforeRestore, when), u"kinvarlet_before-restore_20261215_153000.db");
     EXPECT_EQ(SafetyCopyName(SafetyCopyKind::BeforeReset, when), u"kinvarlet_before-reset_20261215_153000.db");
     EXPECT_EQ(SafetyCopyName(SafetyCopyKind::BeforeMove, when), u"kinvarlet_before-move_20261215_153000.db");
@@ -54,7 +54,7 @@ TEST_F(SafetyCopyTest, CopyHoldsTheFileAndRestoresFromIt) {
 }
 
 TEST_F(SafetyCopyTest, CopiesWithinOneSecondAreAllKept) {
-    const CopyMoment when{2026, 12, 15, 15, 30, 0};
+    const LocalTime when{2026, 12, 15, 15, 30, 0};
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(SaveAssets(store.db, {Asset(2026, 1, 1, i)}));
         ASSERT_TRUE(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when));
@@ -73,7 +73,7 @@ TEST_F(SafetyCopyTest, KeepsTheTwentyMostRecentOfEachKind) {
     WriteBytes(CopyNamed("notes.txt"), "kept");
     // Made out of order: what counts is the moment in the name, not when the file was written.
     for (int i = 24; i >= 0; --i) {
-        const CopyMoment when{2026, 1 + i / 12, 1 + i % 12, 9, 0, i};
+        const LocalTime when{2026, 1 + i / 12, 1 + i % 12, 9, 0, i};
         ASSERT_TRUE(MakeSafetyCopy(store, SafetyCopyKind::BeforeReset, when));
         if (i < 22) {
             ASSERT_TRUE(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when));
@@ -135,7 +135,7 @@ TEST_F(SafetyCopyTest, CopyOfAnotherFileBeforeItIsOverwritten) {
 TEST_F(SafetyCopyTest, FailsWhenTheFolderCannotBeMade) {
     std::filesystem::create_directories(appData.UserFolder());
     WriteBytes(Backups(), "a file where the folder should be");
-    const CopyMoment when{2026, 12, 15, 15, 30, 0};
+    const LocalTime when{2026, 12, 15, 15, 30, 0};
     EXPECT_FALSE(MakeSafetyCopy(store, SafetyCopyKind::BeforeReset, when));
     EXPECT_FALSE(MakeDailyCopy(store, when));
     CloseDatabase(store.db);
