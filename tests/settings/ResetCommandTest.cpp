@@ -34,11 +34,12 @@ TEST_F(ResetCommandTest, ResetThatCannotBeWrittenChangesNothing) {
         OtherConnection other(file);
         other.Exec("BEGIN EXCLUSIVE;");
         pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+        pc.dialogs.QueueAnswer(MessageAnswer::Yes); // the file cannot be read for a safety copy either
         panel.ResetData();
         other.Exec("ROLLBACK;");
     }
     ExpectMessages(pc.dialogs, &panel,
-                   {Question(ConfirmReset),
+                   {Question(ConfirmReset), Question(NoCopyQuestion),
                     Error(u"データの削除に失敗しました。\n"
                           u"データベースファイルに書き込めなかったため、データは削除されていません。"_s)});
     EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);

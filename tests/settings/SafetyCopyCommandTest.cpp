@@ -16,9 +16,6 @@ using storetest::ReadLists;
 using storetest::U16;
 using storetest::WriteBytes;
 
-const QString NoCopyQuestion =
-    u"元に戻すためのコピーを backups フォルダーに保存できませんでした。\nコピーなしで続行しますか？"_s;
-
 // One command that overwrites data, run through the panel with the answers it needs. The clock
 // stands at 2026-04-15 10:30:00.
 struct CommandCase {

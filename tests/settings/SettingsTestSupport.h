@@ -30,6 +30,9 @@ inline const QString ConfirmDatabaseRestore =
     u"選択したファイルのデータ（資産・収入）を読み込み、現在のデータを上書きします。\nこの操作は元に戻せません。続行しますか？"_s;
 inline const QString ConfirmCsvRestore =
     u"選択したのは旧形式の CSV です。資産のみを復元し、現在の収入データはそのまま残ります。\nこの操作は元に戻せません。続行しますか？"_s;
+// Asked when the safety copy before a command that overwrites data cannot be made.
+inline const QString NoCopyQuestion =
+    u"元に戻すためのコピーを backups フォルダーに保存できませんでした。\nコピーなしで続行しますか？"_s;
 inline const QString ReadFailed = u"ファイルの読み込みに失敗しました。"_s;
 
 // A message box as the test expects it.
