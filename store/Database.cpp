@@ -156,7 +156,9 @@ bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path) {
         std::filesystem::create_directory(ToFsPath(dir), ignored);
     }
     sqlite3* opened = nullptr;
-    if (sqlite3_open(DatabaseFileName(path).c_str(), &opened) != SQLITE_OK) {
+    // The connection is used by one thread at a time, so SQLite need not lock it on every call.
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(DatabaseFileName(path).c_str(), &opened, flags, nullptr) != SQLITE_OK) {
         if (opened) {
             sqlite3_close(opened);
         }
