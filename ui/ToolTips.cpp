@@ -1,10 +1,12 @@
 #include "ui/ToolTips.h"
 
+#include "ui/ToQString.h"
+
 #include <QString>
 #include <QTextDocument>
 
 QVariant MemoToolTip(const std::u16string& memo) {
-    const QString text = QString::fromStdU16String(memo);
+    const QString text = ToQString(memo);
     if (text.isEmpty()) {
         return {};
     }

@@ -5,6 +5,7 @@
 #include "panels/incomes/IncomeCategory.h"
 #include "store/Utf.h"
 #include "ui/Dialogs.h"
+#include "ui/ToQString.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ struct CsvExportJob {
 void ExportCsv(QWidget* owner, Dialogs& dialogs, const Clock& clock, const CsvExportJob& job) {
     FileDialogRequest request;
     request.owner = owner;
-    request.defaultName = QString::fromStdU16String(DefaultExportName(job.namePrefix, clock.Now()));
+    request.defaultName = ToQString(DefaultExportName(job.namePrefix, clock.Now()));
     request.filters = {{QStringLiteral("CSV ファイル"), QStringLiteral("*.csv")},
                        {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}};
     request.defaultSuffix = QStringLiteral("csv");

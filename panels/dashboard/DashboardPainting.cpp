@@ -1,12 +1,10 @@
 #include "panels/dashboard/DashboardPainting.h"
 
+#include "ui/ToQString.h"
+
 #include <QPainter>
 
 namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 // A section title inside a card: bold, secondary colour, on the card's first 28 px below 16.
 void DrawCardTitle(QPainter& painter, const Rect& card, const QString& text, const Fonts& fonts) {

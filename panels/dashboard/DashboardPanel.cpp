@@ -17,6 +17,7 @@
 #include "ui/Clock.h"
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -103,7 +104,7 @@ QString DashboardPanel::AccessibleSummaryText() const {
     for (size_t i = 0; i < card.tiles.size(); ++i) {
         text += (i > 0 ? u"、" : u"") + card.tiles[i].caption + u" " + card.tiles[i].value;
     }
-    return QString::fromStdU16String(text + u"。" + card.note);
+    return ToQString(text + u"。" + card.note);
 }
 
 void DashboardPanel::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include "ui/ChartDrawing.h"
 #include "ui/Clock.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -40,7 +41,7 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
         }
         for (const ChartGridLine& line : g.grid) {
             if (line.label) {
-                DrawTextLine(painter, line.labelRect, QString::fromStdU16String(*line.label), fonts.FontSmall,
+                DrawTextLine(painter, line.labelRect, ToQString(*line.label), fonts.FontSmall,
                              Theme::TextMuted, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
@@ -63,7 +64,7 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
                 DrawSnapshotDot(painter, QPoint(mark.x, mark.y));
             }
             if (mark.dateLabelRect) {
-                DrawTextLine(painter, *mark.dateLabelRect, QString::fromStdU16String(g.points[i].label),
+                DrawTextLine(painter, *mark.dateLabelRect, ToQString(g.points[i].label),
                              fonts.FontSmall, Theme::TextMuted, Qt::AlignHCenter | Qt::AlignTop);
             }
         }
@@ -90,7 +91,7 @@ QString MiniChart::ToolTipAt(QPoint pos) const {
         return {};
     }
     const ChartPoint& p = g.points[*hit];
-    return QString::fromStdU16String(FormatSnapshotTip(p.jdn, p.amount));
+    return ToQString(FormatSnapshotTip(p.jdn, p.amount));
 }
 
 QString MiniChart::AccessibleSummaryText() const {
@@ -100,7 +101,7 @@ QString MiniChart::AccessibleSummaryText() const {
         span = SnapshotSpan{points.front().jdn, points.front().amount, points.back().jdn, points.back().amount,
                             points.size()};
     }
-    return QString::fromStdU16String(FormatSnapshotSummary(u"直近1年", span));
+    return ToQString(FormatSnapshotSummary(u"直近1年", span));
 }
 
 bool MiniChart::event(QEvent* event) {

@@ -3,17 +3,10 @@
 #include "panels/dashboard/RecentList.h"
 #include "store/Ledger.h"
 
+#include "ui/ToQString.h"
 #include "ui/ToolTips.h"
 
 #include <QColor>
-
-namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
-} // namespace
 
 RecentListModel::RecentListModel(const Ledger& ledger, QObject* parent)
     : QAbstractTableModel(parent), ledger_(ledger) {}

@@ -1,6 +1,7 @@
 #include "panels/dashboard/SummaryCardWidget.h"
 
 #include "panels/dashboard/DashboardPainting.h"
+#include "ui/ToQString.h"
 
 #include <QPainter>
 
@@ -10,11 +11,11 @@ SummaryCardWidget::SummaryCardWidget(const CardText& card, const Fonts& fonts, Q
 }
 
 QString SummaryCardWidget::AccessibleSummaryName() const {
-    return QString::fromStdU16String(card_.title);
+    return ToQString(card_.title);
 }
 
 QString SummaryCardWidget::AccessibleSummaryText() const {
-    return QString::fromStdU16String(card_.value + u"、" + card_.sub);
+    return ToQString(card_.value + u"、" + card_.sub);
 }
 
 void SummaryCardWidget::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "panels/entry/AmountField.h"
 
 #include "panels/entry/AmountInput.h"
+#include "ui/ToQString.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,7 +19,7 @@ void AmountField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const QString digits = QString::fromStdU16String(AmountFieldDigits(typed.toStdU16String()));
+    const QString digits = ToQString(AmountFieldDigits(typed.toStdU16String()));
     if (digits.size() == typed.size()) {
         if (digits == typed) {
             QLineEdit::keyPressEvent(event);
@@ -31,7 +32,7 @@ void AmountField::keyPressEvent(QKeyEvent* event) {
 
 void AmountField::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
-    const QString digits = QString::fromStdU16String(AmountFieldDigits(commit.toStdU16String()));
+    const QString digits = ToQString(AmountFieldDigits(commit.toStdU16String()));
     if (digits == commit) {
         QLineEdit::inputMethodEvent(event);
         return;

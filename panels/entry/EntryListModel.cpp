@@ -1,5 +1,6 @@
 #include "panels/entry/EntryListModel.h"
 
+#include "ui/ToQString.h"
 #include "ui/ToolTips.h"
 
 #include <QColor>
@@ -38,7 +39,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     const size_t row = static_cast<size_t>(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdU16String(source_.text(row, index.column()));
+        return ToQString(source_.text(row, index.column()));
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
     case Qt::ToolTipRole:
@@ -62,7 +63,7 @@ QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, in
     }
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdU16String(std::u16string(Column(section).header));
+        return ToQString(Column(section).header);
     case Qt::TextAlignmentRole:
         return Alignment(section);
     default:

@@ -1,5 +1,7 @@
 #include "panels/entry/EntryPanel.h"
 
+#include "panels/entry/AmountField.h"
+#include "panels/entry/AmountInput.h"
 #include "ui/AppContext.h"
 #include "ui/Clock.h"
 #include "ui/ControlName.h"
@@ -8,15 +10,7 @@
 #include "ui/ReportList.h"
 #include "ui/SaveReport.h"
 #include "ui/Theme.h"
-#include "panels/entry/AmountField.h"
-#include "panels/entry/AmountInput.h"
-#include "ui/AppContext.h"
-#include "ui/Clock.h"
-#include "ui/ControlName.h"
-#include "ui/Dialogs.h"
-#include "ui/OwnerButton.h"
-#include "ui/SaveReport.h"
-#include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -29,10 +23,6 @@
 #include <QTableView>
 
 namespace {
-
-QString Text(std::u16string_view text) {
-    return QString::fromStdU16String(std::u16string(text));
-}
 
 // Every control starts at (0, 0), 10 x 10, until the first layout places it.
 template <typename Control> Control* Place(Control* control, int id, const QFont& font) {
@@ -121,9 +111,9 @@ void EntryPanel::CreateControls() {
     memoField_->setTabChangesFocus(true);
     SetFieldColors(memoField_);
 
-    registerButton_ = Place(new OwnerButton(Text(RegisterCaption), ButtonStyle::Primary, fonts, this),
+    registerButton_ = Place(new OwnerButton(ToQString(RegisterCaption), ButtonStyle::Primary, fonts, this),
                             ids.registerButton, fonts.FontNormal);
-    cancelButton_ = Place(new OwnerButton(Text(CancelCaption), ButtonStyle::Secondary, fonts, this),
+    cancelButton_ = Place(new OwnerButton(ToQString(CancelCaption), ButtonStyle::Secondary, fonts, this),
                           ids.cancelButton, fonts.FontNormal);
     cancelButton_->hide();
 
@@ -133,7 +123,7 @@ void EntryPanel::CreateControls() {
     historyList_->SetActionColumns({EditColumn, DeleteColumn});
 
     // The caption is painted with FontNormal all the same.
-    exportButton_ = Place(new OwnerButton(Text(ExportCaption), ButtonStyle::Secondary, fonts, this),
+    exportButton_ = Place(new OwnerButton(ToQString(ExportCaption), ButtonStyle::Secondary, fonts, this),
                           ids.exportButton, fonts.FontSmall);
 
     NameControls();
@@ -152,12 +142,12 @@ void EntryPanel::NameControls() {
     setAccessibleName(description_.title);
     datePicker_->setAccessibleName(labels.value(0));
     amountField_->setAccessibleName(labels.value(1));
-    amountField_->setAccessibleDescription(Text(YenUnit));
+    amountField_->setAccessibleDescription(ToQString(YenUnit));
     if (categoryBox_) {
         categoryBox_->setAccessibleName(labels.value(2));
     }
     memoField_->setAccessibleName(labels.value(labels.size() - 1));
-    historyList_->setAccessibleName(Text(HistoryHeader));
+    historyList_->setAccessibleName(ToQString(HistoryHeader));
     historyList_->setAccessibleDescription(QStringLiteral("編集・削除の列で Enter または Space"));
 }
 
@@ -239,7 +229,7 @@ void EntryPanel::EndEdit() {
 }
 
 void EntryPanel::ShowMode() {
-    registerButton_->setText(Text(state_.Editing() ? UpdateCaption : RegisterCaption));
+    registerButton_->setText(ToQString(state_.Editing() ? UpdateCaption : RegisterCaption));
     cancelButton_->setVisible(state_.Editing());
     cancelKey_->setEnabled(state_.Editing());
     update();
@@ -280,7 +270,7 @@ std::optional<EntryValues> EntryPanel::ReadForm() {
 
 bool EntryPanel::Confirm(const QString& question, const EntryValues& values, bool deleting) {
     const QString text =
-        question.arg(QString::fromStdU16String(FormatSlashDate(values.year, values.month, values.day)));
+        question.arg(ToQString(FormatSlashDate(values.year, values.month, values.day)));
     if (deleting) {
         return context_.dialogs.Message(this, QStringLiteral("削除確認"), text, MessageIcon::Warning,
                                         MessageButtons::YesNo) == MessageAnswer::Yes;
@@ -354,7 +344,7 @@ void EntryPanel::LoadForEdit(size_t row) {
     state_.BeginEdit(static_cast<int>(row), v);
     SetDate(v.year, v.month, v.day);
     amountField_->setText(QString::number(v.amount));
-    memoField_->setPlainText(QString::fromStdU16String(v.memo.Str()));
+    memoField_->setPlainText(ToQString(v.memo.Str()));
     if (categoryBox_) {
         const int last = categoryBox_->count() - 1;
         categoryBox_->setCurrentIndex(v.category >= 0 && v.category <= last ? v.category : last);
@@ -391,15 +381,15 @@ void EntryPanel::paintEvent(QPaintEvent*) {
     DrawSectionHeader(painter, l.title, description_.title, fonts);
     DrawCard(painter, l.inputCard);
     DrawCard(painter, l.historyCard);
-    DrawTextLine(painter, l.formHeader, Text(state_.Editing() ? EditingHeader : NewEntryHeader),
+    DrawTextLine(painter, l.formHeader, ToQString(state_.Editing() ? EditingHeader : NewEntryHeader),
                  fonts.FontBold, Theme::TextSecondary, left);
-    DrawTextLine(painter, l.historyHeader, Text(HistoryHeader), fonts.FontBold, Theme::TextSecondary, left);
+    DrawTextLine(painter, l.historyHeader, ToQString(HistoryHeader), fonts.FontBold, Theme::TextSecondary, left);
     for (qsizetype i = 0; i < description_.labels.size() && i < static_cast<qsizetype>(l.labels.size());
          ++i) {
         DrawTextLine(painter, l.labels[static_cast<size_t>(i)], description_.labels[i], fonts.FontNormal,
                      Theme::TextSecondary, Qt::AlignRight | Qt::AlignVCenter);
     }
-    DrawTextLine(painter, l.yenLabel, Text(YenUnit), fonts.FontNormal, Theme::TextSecondary, left);
+    DrawTextLine(painter, l.yenLabel, ToQString(YenUnit), fonts.FontNormal, Theme::TextSecondary, left);
     if (l.note && !description_.note.isEmpty()) {
         DrawTextLine(painter, *l.note, description_.note, fonts.FontSmall, Theme::TextMuted, left, true);
     }

@@ -4,15 +4,12 @@
 #include "panels/graph/LineChartGeometry.h"
 #include "ui/ChartDrawing.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QPainter>
 #include <QPen>
 
 namespace {
-
-QString Text(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
 
 QPen LinePen(const QColor& color, Qt::PenStyle style) {
     return QPen(color, 1, style, Qt::FlatCap);
@@ -40,7 +37,7 @@ bool PaintChartGround(QPainter& painter, int width, int height, bool empty, cons
     const Rect client{0, 0, width, height};
     painter.fillRect(ToQRect(client), Theme::ChartBackground);
     if (empty) {
-        DrawTextLine(painter, client, Text(message), fonts.FontNormal, Theme::TextMuted, Qt::AlignCenter);
+        DrawTextLine(painter, client, ToQString(message), fonts.FontNormal, Theme::TextMuted, Qt::AlignCenter);
     }
     return !empty;
 }
@@ -49,7 +46,7 @@ bool PaintChartGround(QPainter& painter, int width, int height, bool empty, cons
 void DrawGridLine(QPainter& painter, int left, int right, int y, const ChartText& label, const Fonts& fonts) {
     painter.setPen(LinePen(Theme::ChartGrid, Qt::DotLine));
     painter.drawLine(QPoint(left, y), QPoint(right, y));
-    DrawTextLine(painter, label.rect, Text(label.text), fonts.FontSmall, Theme::TextMuted,
+    DrawTextLine(painter, label.rect, ToQString(label.text), fonts.FontSmall, Theme::TextMuted,
                  Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -76,7 +73,7 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
         painter.setPen(boundaryPen);
         painter.drawLine(QPoint(boundary.x, g.plotTop), QPoint(boundary.x, bottom));
         if (boundary.labelled) {
-            DrawTextLine(painter, boundary.label.rect, Text(boundary.label.text), fonts.FontSmall,
+            DrawTextLine(painter, boundary.label.rect, ToQString(boundary.label.text), fonts.FontSmall,
                          LineColors::MonthLabel, Qt::AlignHCenter | Qt::AlignTop);
         }
     }
@@ -86,7 +83,7 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
     for (size_t i = 0; i < g.points.size(); ++i) {
         DrawSnapshotDot(painter, g.points[i]);
         if (i < g.dateLabels.size()) {
-            DrawTextLine(painter, g.dateLabels[i].rect, Text(g.dateLabels[i].text), fonts.FontSmall,
+            DrawTextLine(painter, g.dateLabels[i].rect, ToQString(g.dateLabels[i].text), fonts.FontSmall,
                          LineColors::Label, Qt::AlignHCenter | Qt::AlignTop);
         }
     }
@@ -115,7 +112,7 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fo
             ++bar;
         }
         if (slot < g.monthLabels.size()) {
-            DrawTextLine(painter, g.monthLabels[slot].rect, Text(g.monthLabels[slot].text), fonts.FontSmall,
+            DrawTextLine(painter, g.monthLabels[slot].rect, ToQString(g.monthLabels[slot].text), fonts.FontSmall,
                          BarColors::Label, Qt::AlignHCenter | Qt::AlignTop);
         }
     }

@@ -12,6 +12,7 @@
 #include "ui/ChartDrawing.h"
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -64,7 +65,7 @@ QString GChartLine::ToolTipAt(QPoint pos) const {
     }
     // The points are the period's snapshots, oldest first, one each.
     const AssetRecord r = FilterAssetsByPeriod(ledger_.AssetList, period)[*hit];
-    return QString::fromStdU16String(FormatSnapshotTip(JulianDay(r.year, r.month, r.day), r.amount));
+    return ToQString(FormatSnapshotTip(JulianDay(r.year, r.month, r.day), r.amount));
 }
 
 QString GChartLine::AccessibleSummaryText() const {
@@ -77,7 +78,7 @@ QString GChartLine::AccessibleSummaryText() const {
         span = SnapshotSpan{JulianDay(a.year, a.month, a.day), a.amount, JulianDay(b.year, b.month, b.day),
                             b.amount, shown.size()};
     }
-    return QString::fromStdU16String(FormatSnapshotSummary(PeriodText(period), span));
+    return ToQString(FormatSnapshotSummary(PeriodText(period), span));
 }
 
 bool GChartLine::event(QEvent* event) {
@@ -127,12 +128,12 @@ QString GChartBar::ToolTipAt(QPoint pos) const {
     }
     const BarEntry& e = entries[*slot];
     if (kind == BarKindIncome) {
-        return QString::fromStdU16String(FormatYearMonth(e.year, e.month) + u"の収入: " + FormatYen(e.value));
+        return ToQString(FormatYearMonth(e.year, e.month) + u"の収入: " + FormatYen(e.value));
     }
     // The estimated kinds tell how their figure came about: the totals at the month's edges.
     const MonthEstimate estimate = ExplainMonth(ledger_.AssetList, ledger_.IncomeList, e.year, e.month,
                                                 LatestAssetYmd(ledger_));
-    return QString::fromStdU16String(FormatMonthEstimate(
+    return ToQString(FormatMonthEstimate(
         estimate, kind == BarKindSpending ? EstimateFigure::Spending : EstimateFigure::AssetChange));
 }
 
@@ -153,7 +154,7 @@ QString GChartBar::AccessibleSummaryText() const {
         span->lastValue = BarValueText(kind, e.value);
         ++span->valued;
     }
-    return QString::fromStdU16String(FormatMonthSummary(PeriodText(period), entries.size(), span));
+    return ToQString(FormatMonthSummary(PeriodText(period), entries.size(), span));
 }
 
 bool GChartBar::event(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "ui/AppContext.h"
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QComboBox>
 #include <QKeySequence>
@@ -19,7 +20,7 @@ namespace {
 // label in its box of fixed width.
 void DrawLegendItem(QPainter& painter, const LegendItem& item, const QFont& font) {
     painter.fillRect(ToQRect(item.rects.swatch), item.entry.color);
-    DrawTextLine(painter, item.rects.label, QString::fromStdU16String(item.entry.label), font,
+    DrawTextLine(painter, item.rects.label, ToQString(item.entry.label), font,
                  Theme::TextMuted, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -162,6 +163,6 @@ void GraphPanel::DrawLegend(QPainter& painter, const Rect& legend) const {
     for (const LegendItem& item : layout.items) {
         DrawLegendItem(painter, item, font);
     }
-    DrawTextLine(painter, layout.textRect, QString::fromStdU16String(layout.text), font, Theme::TextMuted,
+    DrawTextLine(painter, layout.textRect, ToQString(layout.text), font, Theme::TextMuted,
                  Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -5,13 +5,14 @@
 #include "panels/incomes/IncomeListCells.h"
 #include "panels/incomes/IncomePanelLayout.h"
 #include "ui/AppContext.h"
+#include "ui/ToQString.h"
 
 namespace {
 
 QStringList CategoryTexts() {
     QStringList texts;
     for (const std::u16string_view name : CategoryNames) {
-        texts << QString::fromStdU16String(std::u16string(name));
+        texts << ToQString(name);
     }
     return texts;
 }

@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QPainter>
 #include <QPen>
@@ -78,7 +79,7 @@ void SettingsPanel::paintEvent(QPaintEvent*) {
                      FontToFit(fonts.FontNormal, RowLabels[i], box.right - box.left, painter.device()),
                      Theme::TextSecondary, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    DrawTextLine(painter, parts.databasePath, QString::fromStdU16String(context_.store.paths.DatabasePath),
+    DrawTextLine(painter, parts.databasePath, ToQString(context_.store.paths.DatabasePath),
                  fonts.FontSmall, Theme::TextMuted, Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
@@ -110,7 +111,7 @@ void SettingsPanel::AfterListsChanged() {
 void SettingsPanel::ChangeSaveLocation() {
     DataStore& store = context_.store;
     const std::optional<QString> chosen = context_.dialogs.SaveFileName(
-        ChangeLocationRequest(this, QString::fromStdU16String(store.paths.DatabasePath)));
+        ChangeLocationRequest(this, ToQString(store.paths.DatabasePath)));
     if (!chosen) {
         return;
     }
