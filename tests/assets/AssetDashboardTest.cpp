@@ -5,6 +5,7 @@
 #include "panels/dashboard/DashboardPanel.h"
 #include "support/EntryPanelDriver.h"
 #include "tools/shot/TextRecorder.h"
+#include "ui/ControlName.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -21,7 +22,7 @@ TEST(AssetDashboardTest, TotalsAndRecentListFollowAnUpdateToAnOlderDate) {
     app.Window().ShowPanel(PanelAssetInput);
     EntryPanelDriver ui(*app.Window().Assets());
     DashboardPanel& dashboard = *app.Window().Dashboard();
-    const QAbstractItemModel& recent = *dashboard.findChild<QTableView*>(QStringLiteral("id1014"))->model();
+    const QAbstractItemModel& recent = *dashboard.findChild<QTableView*>(ControlName(IdRecentList))->model();
     const auto totalCard = [&dashboard] {
         const QString value = QString::fromStdU16String(dashboard.summaryCards()[0].value);
         EXPECT_FALSE(FindTexts(RecordTexts(dashboard), value).isEmpty())

@@ -6,6 +6,7 @@
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
 #include "tools/shot/TextRecorder.h"
+#include "ui/ControlName.h"
 
 #include "DashboardTestData.h"
 
@@ -40,8 +41,8 @@ protected:
         panel->LayoutChildren();
     }
 
-    QTableView& List() { return *panel->findChild<QTableView*>(u"id1014"_s); }
-    MiniChart& Chart() { return *panel->findChild<MiniChart*>(u"id1013"_s); }
+    QTableView& List() { return *panel->findChild<QTableView*>(ControlName(IdRecentList)); }
+    MiniChart& Chart() { return *panel->findChild<MiniChart*>(ControlName(IdMiniChart)); }
 
     // The one recorded text equal to text whose box lies inside r.
     RecordedText TextIn(const QList<RecordedText>& texts, const QString& text, const Rect& r) {
@@ -256,7 +257,7 @@ TEST_P(RecentListRows, TextsAndColoursAsTheUserSeesThem) {
     DashboardPanel panel(pc.context, nullptr);
     panel.resize(884, 900);
     panel.LayoutChildren();
-    auto* list = panel.findChild<QTableView*>(u"id1014"_s);
+    auto* list = panel.findChild<QTableView*>(ControlName(IdRecentList));
     ASSERT_EQ(list->model()->rowCount(), c.dates.size());
 
     const QList<RecordedText> texts = RecordTexts(*list);

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/Navigation.h"
 #include "tools/shot/TextRecorder.h"
+#include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
 
 namespace {
@@ -89,8 +90,8 @@ protected:
         app.Window().ShowPanel(PanelSettings);
     }
     SettingsPanel& Panel() { return *app.Window().Settings(); }
-    OwnerButton* Button(const char* name) {
-        return Panel().findChild<OwnerButton*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    OwnerButton* Button(int id) {
+        return Panel().findChild<OwnerButton*>(ControlName(id), Qt::FindDirectChildrenOnly);
     }
     TestApp app;
 };
@@ -106,7 +107,7 @@ TEST_F(SettingsButtonsTest, ResetStandsOutInDarkRedAndPressedButtonsDarken) {
     EXPECT_EQ(PixelAt(image, 186, 156), Grey) << "backup button border";
     EXPECT_EQ(PixelAt(image, 188, 182), Face);
 
-    Button("id1063")->setDown(true);
+    Button(IdResetData)->setDown(true);
     image = RenderWidget(Panel());
     EXPECT_EQ(PixelAt(image, 188, 182), FacePressed);
     EXPECT_EQ(PixelAt(image, 186, 192), Red);
@@ -133,7 +134,7 @@ TEST_F(SettingsButtonsTest, ResetStandsOutInDarkRedAndPressedButtonsDarken) {
 
 // Each button runs its own command: the first thing the command asks, answered with Cancel/No.
 struct ClickCase {
-    const char* button;
+    int button; // its control id
     std::optional<FileDialogKind> dialog; // the file dialog it opens, or none: a question first
     const char* title;
 };
@@ -163,11 +164,11 @@ TEST_P(ButtonClickTest, RunsItsCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonClickTest,
-                         ::testing::Values(ClickCase{"id1061", FileDialogKind::Save, "保存場所を選択"},
-                                           ClickCase{"id1062", FileDialogKind::Save, "バックアップ先を選択"},
-                                           ClickCase{"id1063", std::nullopt, ""},
-                                           ClickCase{"id1064", FileDialogKind::Open,
+                         ::testing::Values(ClickCase{IdChangeSavePath, FileDialogKind::Save, "保存場所を選択"},
+                                           ClickCase{IdBackupNow, FileDialogKind::Save, "バックアップ先を選択"},
+                                           ClickCase{IdResetData, std::nullopt, ""},
+                                           ClickCase{IdRestore, FileDialogKind::Open,
                                                      "復元元のファイルを選択"}),
-                         [](const auto& info) { return std::string(info.param.button); });
+                         [](const auto& info) { return ControlName(info.param.button).toStdString(); });
 
 } // namespace
