@@ -17,7 +17,7 @@ constexpr QSize ChartSize{800, 220};
 
 GraphState WholeHistory() {
     GraphState state;
-    state.graphPeriods.fill(PeriodAll);
+    state.graphPeriods.fill(GraphPeriod::All);
     return state;
 }
 
@@ -41,7 +41,7 @@ void BM_PaintBarChart_Large(benchmark::State& state) {
     const Fonts fonts = CreateFonts();
     const GraphState graph = WholeHistory();
     // The spending chart: every month needs both interpolated edges and the incomes.
-    GChartBar chart(GraphChartId + SpendingTrend, LargeBenchLedger(), graph, fonts, nullptr);
+    GChartBar chart(GraphTab::SpendingTrend, LargeBenchLedger(), graph, fonts, nullptr);
     RenderChart(state, chart);
 }
 

@@ -2,7 +2,6 @@
 
 #include "analytics/AxisLabels.h"
 #include "analytics/MonthSummary.h"
-#include "panels/graph/GraphTabs.h"
 
 #include <algorithm>
 
@@ -11,11 +10,11 @@ using ChartMath::Saturate64;
 
 namespace {
 
-QColor BarColor(int kind, int64_t value) {
+QColor BarColor(BarKind kind, int64_t value) {
     switch (kind) {
-    case BarKindIncome:
+    case BarKind::Income:
         return BarColors::Income;
-    case BarKindSpending:
+    case BarKind::Spending:
         return BarColors::Spending;
     default:
         return value >= 0 ? BarColors::Increase : BarColors::Decrease;
@@ -24,44 +23,44 @@ QColor BarColor(int kind, int64_t value) {
 
 } // namespace
 
-int BarKindFromControlId(int controlId) {
-    switch (controlId) {
-    case GraphChartId + IncomeTrend:
-        return BarKindIncome;
-    case GraphChartId + SpendingTrend:
-        return BarKindSpending;
+BarKind BarKindOf(GraphTab tab) {
+    switch (tab) {
+    case GraphTab::IncomeTrend:
+        return BarKind::Income;
+    case GraphTab::SpendingTrend:
+        return BarKind::Spending;
     default:
-        return BarKindChange;
+        return BarKind::Change;
     }
 }
 
-int BarMonthCount(int period) {
+int BarMonthCount(GraphPeriod period) {
     switch (period) {
-    case 0:
+    case GraphPeriod::SixMonths:
         return 6;
-    case 1:
+    case GraphPeriod::OneYear:
         return 12;
-    case 2:
+    case GraphPeriod::TwoYears:
         return 24;
-    case 3:
+    case GraphPeriod::ThreeYears:
         return 36;
     default:
         return 0;
     }
 }
 
-std::vector<BarEntry> BuildBarSeries(const Ledger& ledger, int kind, int period) {
+std::vector<BarEntry> BuildBarSeries(const Ledger& ledger, BarKind kind, GraphPeriod period) {
     const std::vector<MonthSummary> summaries = BuildMonthSeries(ledger, BarMonthCount(period));
     std::vector<BarEntry> entries;
     entries.reserve(summaries.size());
     for (const MonthSummary& s : summaries) {
         BarEntry entry{s.year, s.month, 0, false};
         switch (kind) {
-        case BarKindIncome:
+        case BarKind::Income:
             entry.value = s.incomeTotal;
             entry.valid = true;
             break;
-        case BarKindSpending:
+        case BarKind::Spending:
             entry.value = s.spending;
             entry.valid = s.isComputable;
             break;
@@ -113,7 +112,7 @@ std::optional<size_t> BarSlotAt(const BarChartGeometry& g, int x, int y) {
     return static_cast<size_t>(slot);
 }
 
-BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, int kind, int width, int height) {
+BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, BarKind kind, int width, int height) {
     BarChartGeometry g;
     g.width = width;
     g.height = height;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/graph/ChartCommon.h"
+#include "panels/graph/GraphTabs.h"
 #include "store/Ledger.h"
 #include "ui/Rect.h"
 #include "ui/Theme.h"
@@ -12,14 +13,15 @@
 #include <vector>
 
 // What a monthly bar chart shows: the asset change, the income or the estimated spending.
-enum BarKind : int {
-    BarKindChange = 1,
-    BarKindIncome = 2,
-    BarKindSpending = 3,
+enum class BarKind {
+    Change,
+    Income,
+    Spending,
 };
 
-// Charts 1089, 1090 and 1091 show kinds 1, 2 and 3; any other id shows kind 1.
-int BarKindFromControlId(int controlId);
+// The bar charts of tabs 1, 2 and 3 show the change, the income and the spending; any other tab
+// counts as the change.
+BarKind BarKindOf(GraphTab tab);
 
 // Colours of the monthly bar charts; the bar colours are also the legend's swatches. The ground,
 // the grid and the labels are the theme's chart colours.
@@ -47,10 +49,10 @@ struct BarEntry {
 };
 
 // Months a period covers: 6, 12, 24, 36, and 0 (every month) for the whole history.
-int BarMonthCount(int period);
+int BarMonthCount(GraphPeriod period);
 
 // The months of the period, oldest first, with the kind's value of each.
-std::vector<BarEntry> BuildBarSeries(const Ledger& ledger, int kind, int period);
+std::vector<BarEntry> BuildBarSeries(const Ledger& ledger, BarKind kind, GraphPeriod period);
 
 // The value axis over the valid values, 0 always inside it: symmetric about 0 when a value is
 // negative, 0 to 1 yen when every value is 0, else from 0 up.
@@ -98,7 +100,7 @@ struct BarChartGeometry {
     int YOfValue(int64_t v) const;
 };
 
-BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, int kind, int width, int height);
+BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, BarKind kind, int width, int height);
 
 // The month whose slot holds the point (client coordinates) inside the plot's height, with or
 // without a bar, or nothing: outside the plot, or a chart without values.

@@ -4,9 +4,7 @@
 #include "analytics/Calendar.h"
 #include "analytics/ChartTexts.h"
 #include "analytics/MonthEstimate.h"
-#include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/ChartPainting.h"
-#include "panels/graph/GraphTabs.h"
 #include "panels/graph/LineChartGeometry.h"
 #include "store/Ledger.h"
 #include "ui/ChartDrawing.h"
@@ -23,16 +21,16 @@ QRect InsideEdge(const QWidget& widget) {
     return widget.rect().adjusted(ChartEdgeWidth, ChartEdgeWidth, -ChartEdgeWidth, -ChartEdgeWidth);
 }
 
-std::u16string PeriodText(int period) {
-    return period >= 0 && period < GraphPeriodCount ? GraphPeriodTexts[static_cast<size_t>(period)] : u"";
+std::u16string PeriodText(GraphPeriod period) {
+    return GraphPeriodTexts[static_cast<size_t>(period)];
 }
 
 // A bar's value as its kind reads: a signed change, an income, a spending.
-std::u16string BarValueText(int kind, int64_t value) {
+std::u16string BarValueText(BarKind kind, int64_t value) {
     switch (kind) {
-    case BarKindIncome:
+    case BarKind::Income:
         return FormatYen(value);
-    case BarKindSpending:
+    case BarKind::Spending:
         return FormatSpending(value);
     default:
         return FormatAssetChange(value);
@@ -49,15 +47,15 @@ bool ShowToolTipEvent(QWidget* chart, QEvent* event, const QString& text) {
 
 GChartLine::GChartLine(const Ledger& ledger, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QWidget(parent), ledger_(ledger), state_(state), fonts_(fonts) {
-    setObjectName(ControlName(GraphChartId + AssetTrend));
+    setObjectName(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
-    setAccessibleName(QString::fromUtf16(GraphTabCaptions[AssetTrend]));
+    setAccessibleName(QString::fromUtf16(GraphTabCaptions[TabIndex(GraphTab::AssetTrend)]));
 }
 
 QString GChartLine::ToolTipAt(QPoint pos) const {
     const QRect client = ClientRect();
-    const int period = state_.graphPeriods[AssetTrend];
+    const GraphPeriod period = state_.PeriodOf(GraphTab::AssetTrend);
     const LineChartGeometry g = ComputeLineChart(ledger_.AssetList, period, client.width(), client.height());
     const std::optional<size_t> hit = NearestChartPoint(g.points, pos - client.topLeft());
     if (!hit) {
@@ -69,7 +67,7 @@ QString GChartLine::ToolTipAt(QPoint pos) const {
 }
 
 QString GChartLine::AccessibleSummaryText() const {
-    const int period = state_.graphPeriods[AssetTrend];
+    const GraphPeriod period = state_.PeriodOf(GraphTab::AssetTrend);
     const std::vector<AssetRecord> shown = FilterAssetsByPeriod(ledger_.AssetList, period);
     std::optional<SnapshotSpan> span;
     if (!shown.empty()) {
@@ -100,26 +98,25 @@ void GChartLine::paintEvent(QPaintEvent*) {
         return;
     }
     const LineChartGeometry geometry =
-        ComputeLineChart(ledger_.AssetList, state_.graphPeriods[AssetTrend], client.width(), client.height());
+        ComputeLineChart(ledger_.AssetList, state_.PeriodOf(GraphTab::AssetTrend), client.width(), client.height());
     painter.setClipRect(client);
     painter.translate(client.topLeft());
     PaintLineChart(painter, geometry, fonts_);
 }
 
-GChartBar::GChartBar(int controlId, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
+GChartBar::GChartBar(GraphTab tab, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
                      QWidget* parent)
-    : QWidget(parent), controlId_(controlId), ledger_(ledger), state_(state), fonts_(fonts) {
-    setObjectName(ControlName(controlId));
+    : QWidget(parent), tab_(tab), ledger_(ledger), state_(state), fonts_(fonts) {
+    setObjectName(ControlName(ControlIdOf(GraphChartId, tab)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
-    setAccessibleName(QString::fromUtf16(GraphTabCaptions[static_cast<size_t>(Kind())]));
+    setAccessibleName(QString::fromUtf16(GraphTabCaptions[TabIndex(tab)]));
 }
 
 QString GChartBar::ToolTipAt(QPoint pos) const {
     const QRect client = ClientRect();
-    const int kind = Kind();
-    const std::vector<BarEntry> entries =
-        BuildBarSeries(ledger_, kind, state_.graphPeriods[static_cast<size_t>(kind)]);
+    const BarKind kind = Kind();
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger_, kind, state_.PeriodOf(tab_));
     const BarChartGeometry g = ComputeBarChart(entries, kind, client.width(), client.height());
     const QPoint at = pos - client.topLeft();
     const std::optional<size_t> slot = BarSlotAt(g, at.x(), at.y());
@@ -127,19 +124,19 @@ QString GChartBar::ToolTipAt(QPoint pos) const {
         return {};
     }
     const BarEntry& e = entries[*slot];
-    if (kind == BarKindIncome) {
+    if (kind == BarKind::Income) {
         return ToQString(FormatYearMonth(e.year, e.month) + u"の収入: " + FormatYen(e.value));
     }
     // The estimated kinds tell how their figure came about: the totals at the month's edges.
     const MonthEstimate estimate = ExplainMonth(ledger_.AssetList, ledger_.IncomeList, e.year, e.month,
                                                 LatestAssetYmd(ledger_));
     return ToQString(FormatMonthEstimate(
-        estimate, kind == BarKindSpending ? EstimateFigure::Spending : EstimateFigure::AssetChange));
+        estimate, kind == BarKind::Spending ? EstimateFigure::Spending : EstimateFigure::AssetChange));
 }
 
 QString GChartBar::AccessibleSummaryText() const {
-    const int kind = Kind();
-    const int period = state_.graphPeriods[static_cast<size_t>(kind)];
+    const BarKind kind = Kind();
+    const GraphPeriod period = state_.PeriodOf(tab_);
     const std::vector<BarEntry> entries = BuildBarSeries(ledger_, kind, period);
     std::optional<MonthSpan> span;
     for (const BarEntry& e : entries) {
@@ -164,8 +161,8 @@ bool GChartBar::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-int GChartBar::Kind() const {
-    return BarKindFromControlId(controlId_);
+BarKind GChartBar::Kind() const {
+    return BarKindOf(tab_);
 }
 
 QRect GChartBar::ClientRect() const {
@@ -179,10 +176,9 @@ void GChartBar::paintEvent(QPaintEvent*) {
     if (client.isEmpty()) {
         return;
     }
-    // The chart of tab k reads the period chosen on tab k; its kind is k too.
-    const int kind = Kind();
-    const std::vector<BarEntry> entries =
-        BuildBarSeries(ledger_, kind, state_.graphPeriods[static_cast<size_t>(kind)]);
+    // The chart reads the period chosen on its own tab.
+    const BarKind kind = Kind();
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger_, kind, state_.PeriodOf(tab_));
     const BarChartGeometry geometry = ComputeBarChart(entries, kind, client.width(), client.height());
     painter.setClipRect(client);
     painter.translate(client.topLeft());

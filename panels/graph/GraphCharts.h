@@ -1,11 +1,12 @@
 #pragma once
 
+#include "panels/graph/BarChartGeometry.h"
+#include "panels/graph/GraphTabs.h"
 #include "ui/Accessibility.h"
 
 #include <QWidget>
 
 struct Fonts;
-struct GraphState;
 struct Ledger;
 
 // The chart windows of the graph panel. Each sits in a sunken 2-px edge and draws its client
@@ -38,15 +39,15 @@ private:
     const Fonts& fonts_;
 };
 
-// Tabs 1-3: one bar per month; the kind and the period come from the chart's control id.
+// Tabs 1-3: one bar per month; the tab gives the kind, and the period chosen on it.
 class GChartBar : public QWidget, public AccessibleSummary {
     Q_OBJECT
 
 public:
-    GChartBar(int controlId, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
+    GChartBar(GraphTab tab, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
               QWidget* parent);
 
-    int Kind() const;
+    BarKind Kind() const;
     QRect ClientRect() const;
     // The month under the point (in the chart's coordinates) with its value, and for the estimated
     // kinds how the estimate came about; nothing outside the months.
@@ -61,7 +62,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    int controlId_;
+    GraphTab tab_;
     const Ledger& ledger_;
     const GraphState& state_;
     const Fonts& fonts_;

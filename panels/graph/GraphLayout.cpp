@@ -25,13 +25,13 @@ LegendItemRects PlaceLegendItem(const Rect& legend, int& cursorX, int labelWidth
     return rects;
 }
 
-std::vector<LegendEntry> LegendEntriesOf(int tab) {
+std::vector<LegendEntry> LegendEntriesOf(GraphTab tab) {
     switch (tab) {
-    case MonthlyChange:
+    case GraphTab::MonthlyChange:
         return {{BarColors::Increase, u"増加", 34}, {BarColors::Decrease, u"減少", 34}};
-    case IncomeTrend:
+    case GraphTab::IncomeTrend:
         return {{BarColors::Income, u"収入合計", 62}};
-    case SpendingTrend:
+    case GraphTab::SpendingTrend:
         return {{BarColors::Spending, u"支出（概算）", 84}};
     default:
         return {};
@@ -40,13 +40,13 @@ std::vector<LegendEntry> LegendEntriesOf(int tab) {
 
 namespace {
 
-std::u16string LegendNoteOf(int tab) {
+std::u16string LegendNoteOf(GraphTab tab) {
     switch (tab) {
-    case MonthlyChange:
+    case GraphTab::MonthlyChange:
         return u"※ 月初→月末の補間値ベース。最新月は最終資産入力日まで。";
-    case IncomeTrend:
+    case GraphTab::IncomeTrend:
         return u"※ 収入入力画面のデータを月単位で集計";
-    case SpendingTrend:
+    case GraphTab::SpendingTrend:
         return u"※ 収入合計−資産増減額で自動算出。実額とは誤差あり";
     default:
         return u"● 実際の入力点　― 補間線　│ 月境界";
@@ -55,7 +55,7 @@ std::u16string LegendNoteOf(int tab) {
 
 } // namespace
 
-GraphLegend LayoutLegend(int tab, const Rect& legend) {
+GraphLegend LayoutLegend(GraphTab tab, const Rect& legend) {
     GraphLegend result;
     int cursorX = legend.left;
     for (const LegendEntry& entry : LegendEntriesOf(tab)) {

@@ -52,5 +52,5 @@ struct GraphLegend {
     std::u16string text;
 };
 
-std::vector<LegendEntry> LegendEntriesOf(int tab);
-GraphLegend LayoutLegend(int tab, const Rect& legend);
+std::vector<LegendEntry> LegendEntriesOf(GraphTab tab);
+GraphLegend LayoutLegend(GraphTab tab, const Rect& legend);

@@ -32,31 +32,31 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
     setAccessibleName(QStringLiteral("グラフ表示"));
 
     const Ledger& ledger = context_.store.ledger;
-    for (int i = 0; i < GraphTabCount; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        auto* button = new GraphTabButton(i, state_, context_.fonts, this);
-        connect(button, &QAbstractButton::clicked, this, [this, i] { TabClicked(i); });
+    for (const GraphTab tab : GraphTabs) {
+        const size_t k = TabIndex(tab);
+        auto* button = new GraphTabButton(tab, state_, context_.fonts, this);
+        connect(button, &QAbstractButton::clicked, this, [this, tab] { TabClicked(tab); });
         tabButtons_[k] = button;
 
         // The selectors keep the system's font; only the buttons and charts paint with ours.
         auto* combo = new QComboBox(this);
-        combo->setObjectName(ControlName(GraphPeriodComboId + i));
+        combo->setObjectName(ControlName(ControlIdOf(GraphPeriodComboId, tab)));
         combo->setAccessibleName(QStringLiteral("期間（%1）").arg(QString::fromUtf16(GraphTabCaptions[k])));
         combo->setEditable(false);
         for (const char16_t* text : GraphPeriodTexts) {
             combo->addItem(QString::fromUtf16(text));
         }
-        combo->setCurrentIndex(state_.graphPeriods[k]);
+        combo->setCurrentIndex(static_cast<int>(state_.PeriodOf(tab)));
         combo->hide();
         connect(combo, &QComboBox::currentIndexChanged, this,
-                [this, i](int period) { PeriodChosen(i, period); });
+                [this, tab](int index) { PeriodChosen(tab, index); });
         periodCombos_[k] = combo;
 
         QWidget* chart = nullptr;
-        if (i == AssetTrend) {
+        if (tab == GraphTab::AssetTrend) {
             chart = new GChartLine(ledger, state_, context_.fonts, this);
         } else {
-            chart = new GChartBar(GraphChartId + i, ledger, state_, context_.fonts, this);
+            chart = new GChartBar(tab, ledger, state_, context_.fonts, this);
         }
         chart->hide();
         charts_[k] = chart;
@@ -75,14 +75,15 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
 }
 
 QWidget* GraphPanel::CurrentTabButton() const {
-    return tabButtons_[static_cast<size_t>(state_.currentGraphTab)];
+    return tabButtons_[TabIndex(state_.currentGraphTab)];
 }
 
 void GraphPanel::StepTab(int step) {
-    const bool onPeriod = periodCombos_[static_cast<size_t>(state_.currentGraphTab)]->hasFocus();
-    TabClicked((state_.currentGraphTab + step + GraphTabCount) % GraphTabCount);
+    const bool onPeriod = periodCombos_[TabIndex(state_.currentGraphTab)]->hasFocus();
+    const int index = static_cast<int>(state_.currentGraphTab);
+    TabClicked(GraphTabs[static_cast<size_t>((index + step + GraphTabCount) % GraphTabCount)]);
     // The focus stays on the same kind of control: the old tab's period box is hidden now.
-    QWidget* next = onPeriod ? periodCombos_[static_cast<size_t>(state_.currentGraphTab)] : CurrentTabButton();
+    QWidget* next = onPeriod ? periodCombos_[TabIndex(state_.currentGraphTab)] : CurrentTabButton();
     next->setFocus(Qt::TabFocusReason);
 }
 
@@ -101,9 +102,9 @@ void GraphPanel::LayoutChildren() {
 }
 
 void GraphPanel::ShowGraphTab() {
-    for (int i = 0; i < GraphTabCount; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        const bool shown = i == state_.currentGraphTab;
+    for (const GraphTab tab : GraphTabs) {
+        const size_t k = TabIndex(tab);
+        const bool shown = tab == state_.currentGraphTab;
         periodCombos_[k]->setVisible(shown);
         charts_[k]->setVisible(shown);
     }
@@ -117,14 +118,14 @@ void GraphPanel::RefreshGraphPanel() {
     update();
 }
 
-void GraphPanel::SelectTab(int tab) {
-    if (tab < 0 || tab >= GraphTabCount) {
+void GraphPanel::SelectTab(GraphTab tab) {
+    if (TabIndex(tab) >= GraphTabs.size()) {
         return;
     }
     TabClicked(tab);
 }
 
-void GraphPanel::TabClicked(int tab) {
+void GraphPanel::TabClicked(GraphTab tab) {
     state_.currentGraphTab = tab;
     ShowGraphTab();
     // The whole panel, for the legend of the new tab; the buttons, for the underline.
@@ -134,13 +135,13 @@ void GraphPanel::TabClicked(int tab) {
     }
 }
 
-void GraphPanel::PeriodChosen(int tab, int period) {
-    if (period < 0) {
+void GraphPanel::PeriodChosen(GraphTab tab, int index) {
+    if (index < 0 || index >= GraphPeriodCount) {
         return;
     }
-    state_.graphPeriods[static_cast<size_t>(tab)] = period;
+    state_.graphPeriods[TabIndex(tab)] = static_cast<GraphPeriod>(index);
     // Only that chart: the legend does not depend on the period.
-    charts_[static_cast<size_t>(tab)]->update();
+    charts_[TabIndex(tab)]->update();
     for (GraphTabButton* button : tabButtons_) {
         button->update();
     }

@@ -25,9 +25,10 @@ public:
     void LayoutChildren();
     // Every chart is drawn again from the Ledger, shown or not, and the panel with it.
     void RefreshGraphPanel();
-    // Shows tab 0-3 as a click on its button does (the picture tool walks through them).
-    void SelectTab(int tab);
-    int CurrentTab() const { return state_.currentGraphTab; }
+    // Shows the tab as a click on its button does (the picture tool walks through them); a value
+    // that names no tab is ignored.
+    void SelectTab(GraphTab tab);
+    GraphTab CurrentTab() const { return state_.currentGraphTab; }
     // The button of the tab shown, where the keyboard focus goes when the panel is shown.
     QWidget* CurrentTabButton() const;
     // The tab shown and each tab's period.
@@ -40,8 +41,8 @@ private:
     void ShowGraphTab();
     // Ctrl+PageUp / Ctrl+PageDown: the tab before or after the one shown, round the ends.
     void StepTab(int step);
-    void TabClicked(int tab);
-    void PeriodChosen(int tab, int period);
+    void TabClicked(GraphTab tab);
+    void PeriodChosen(GraphTab tab, int index);
     void DrawLegend(QPainter& painter, const Rect& legend) const;
 
     AppContext& context_;

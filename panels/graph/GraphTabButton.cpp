@@ -1,15 +1,14 @@
 #include "panels/graph/GraphTabButton.h"
 
-#include "panels/graph/GraphTabs.h"
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
 
 #include <QPainter>
 
-GraphTabButton::GraphTabButton(int tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
+GraphTabButton::GraphTabButton(GraphTab tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QAbstractButton(parent), tab_(tab), state_(state), fonts_(fonts) {
-    setObjectName(ControlName(GraphTabButtonId + tab));
-    setText(QString::fromUtf16(GraphTabCaptions[static_cast<size_t>(tab)]));
+    setObjectName(ControlName(ControlIdOf(GraphTabButtonId, tab)));
+    setText(QString::fromUtf16(GraphTabCaptions[TabIndex(tab)]));
     // The button fills its whole rectangle, so the panel behind it never needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

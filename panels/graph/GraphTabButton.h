@@ -1,9 +1,10 @@
 #pragma once
 
+#include "panels/graph/GraphTabs.h"
+
 #include <QAbstractButton>
 
 struct Fonts;
-struct GraphState;
 
 // One of the four tab buttons over the graph panel's charts. It paints itself: the caption bold
 // and dark with a 2-px underline while its tab is shown, else regular and grey.
@@ -12,7 +13,7 @@ class GraphTabButton : public QAbstractButton {
 
 public:
     // state and fonts must outlive the button (the panel's and the application's do).
-    GraphTabButton(int tab, const GraphState& state, const Fonts& fonts, QWidget* parent);
+    GraphTabButton(GraphTab tab, const GraphState& state, const Fonts& fonts, QWidget* parent);
 
     bool IsActive() const;
 
@@ -20,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int tab_;
+    GraphTab tab_;
     const GraphState& state_;
     const Fonts& fonts_;
 };

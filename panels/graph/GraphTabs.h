@@ -1,23 +1,31 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-// The graph panel's four tabs, each with its own period selector and chart.
-enum GraphTab : int {
-    AssetTrend = 0,    // total assets over time (line chart)
-    MonthlyChange = 1, // monthly asset change (bars)
-    IncomeTrend = 2,   // monthly income (bars)
-    SpendingTrend = 3, // estimated monthly spending (bars)
+// The graph panel's four tabs, each with its own period selector and chart, in the buttons' order.
+enum class GraphTab : int {
+    AssetTrend,    // total assets over time (line chart)
+    MonthlyChange, // monthly asset change (bars)
+    IncomeTrend,   // monthly income (bars)
+    SpendingTrend, // estimated monthly spending (bars)
 };
 constexpr int GraphTabCount = 4;
+inline constexpr std::array<GraphTab, GraphTabCount> GraphTabs{
+    GraphTab::AssetTrend, GraphTab::MonthlyChange, GraphTab::IncomeTrend, GraphTab::SpendingTrend};
 
-// The period choices, in the order of the selector's entries; a stored period is the entry's index.
-enum GraphPeriod : int {
-    PeriodSixMonths = 0,
-    PeriodOneYear = 1,
-    PeriodTwoYears = 2,
-    PeriodThreeYears = 3,
-    PeriodAll = 4,
+// The tab's place in the row of buttons, which also indexes every per-tab array.
+constexpr size_t TabIndex(GraphTab tab) {
+    return static_cast<size_t>(tab);
+}
+
+// The period choices, in the order of the selector's entries.
+enum class GraphPeriod : int {
+    SixMonths,
+    OneYear,
+    TwoYears,
+    ThreeYears,
+    All,
 };
 constexpr int GraphPeriodCount = 5;
 
@@ -26,6 +34,9 @@ constexpr int GraphPeriodCount = 5;
 constexpr int GraphTabButtonId = 1080;
 constexpr int GraphPeriodComboId = 1084;
 constexpr int GraphChartId = 1088;
+constexpr int ControlIdOf(int firstId, GraphTab tab) {
+    return firstId + static_cast<int>(tab);
+}
 
 inline constexpr std::array<const char16_t*, GraphTabCount> GraphTabCaptions{
     u"資産推移",
@@ -41,6 +52,9 @@ inline constexpr std::array<const char16_t*, GraphPeriodCount> GraphPeriodTexts{
 // What the panel remembers while the program runs: the tab shown and each tab's own period. Every
 // start shows the asset trend with one year on all four tabs.
 struct GraphState {
-    int currentGraphTab = AssetTrend;
-    std::array<int, GraphTabCount> graphPeriods{PeriodOneYear, PeriodOneYear, PeriodOneYear, PeriodOneYear};
+    GraphTab currentGraphTab = GraphTab::AssetTrend;
+    std::array<GraphPeriod, GraphTabCount> graphPeriods{GraphPeriod::OneYear, GraphPeriod::OneYear,
+                                                        GraphPeriod::OneYear, GraphPeriod::OneYear};
+
+    GraphPeriod PeriodOf(GraphTab tab) const { return graphPeriods[TabIndex(tab)]; }
 };

@@ -30,15 +30,15 @@ int64_t DayOf(const AssetRecord& r) {
 
 } // namespace
 
-int PeriodWindowDays(int period) {
+int PeriodWindowDays(GraphPeriod period) {
     switch (period) {
-    case 0:
+    case GraphPeriod::SixMonths:
         return 183;
-    case 1:
+    case GraphPeriod::OneYear:
         return 365;
-    case 2:
+    case GraphPeriod::TwoYears:
         return 730;
-    case 3:
+    case GraphPeriod::ThreeYears:
         return 1095;
     default:
         return 0;
@@ -57,7 +57,7 @@ struct DatedSnapshot {
     const AssetRecord* record = nullptr;
 };
 
-std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& assets, int period) {
+std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& assets, GraphPeriod period) {
     if (assets.empty()) {
         return {};
     }
@@ -78,7 +78,7 @@ std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& asset
 
 } // namespace
 
-std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, int period) {
+std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, GraphPeriod period) {
     std::vector<AssetRecord> result;
     for (const DatedSnapshot& s : PeriodSnapshots(assets, period)) {
         result.push_back(*s.record);
@@ -131,7 +131,7 @@ int LineChartGeometry::YOfValue(int64_t v) const {
     return ChartMath::ValueToY(v, axis, plotHeight, plotTop);
 }
 
-LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int period, int width,
+LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, GraphPeriod period, int width,
                                    int height) {
     LineChartGeometry g;
     g.width = width;

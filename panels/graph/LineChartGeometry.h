@@ -2,6 +2,7 @@
 
 #include "analytics/MonthSummary.h"
 #include "panels/graph/ChartCommon.h"
+#include "panels/graph/GraphTabs.h"
 #include "store/Records.h"
 #include "ui/ChartDrawing.h"
 #include "ui/Rect.h"
@@ -26,8 +27,8 @@ inline const QColor& Label = Theme::TextMuted; // date labels
 inline constexpr const char16_t* LineChartEmptyText = u"データがありません";
 
 // Days the period reaches back from the newest snapshot: 183, 365, 730, 1095; 0 for the whole
-// history (any period outside 0..3).
-int PeriodWindowDays(int period);
+// history.
+int PeriodWindowDays(GraphPeriod period);
 
 // True when a's date comes before b's on the day count.
 bool AssetDateLess(const AssetRecord& a, const AssetRecord& b);
@@ -35,7 +36,7 @@ bool AssetDateLess(const AssetRecord& a, const AssetRecord& b);
 // The snapshots of the period, oldest first: those on or after the newest snapshot's day minus
 // the period's window (assets are newest first, so the newest is the first). Snapshots of one day
 // are all kept, in the order of the list.
-std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, int period);
+std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, GraphPeriod period);
 
 // The value axis for amounts from min to max: a round step of about a quarter of the range, and
 // bounds on multiples of it. A flat series gets one step of room on each side.
@@ -92,7 +93,7 @@ struct LineChartGeometry {
     int YOfValue(int64_t v) const;
 };
 
-LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, int period, int width, int height);
+LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, GraphPeriod period, int width, int height);
 
 // The month boundaries walked at most: a history longer than that (only absurd years give one)
 // keeps its most recent boundaries rather than freezing the window.

@@ -206,25 +206,25 @@ TEST_F(KeyboardTest, CtrlPageKeysStepThroughTheGraphTabs) {
     Press(Qt::Key_4, Qt::ControlModifier);
     GraphPanel* graphs = Window().Graphs();
     Press(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(graphs->CurrentTab(), 1);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::MonthlyChange);
     EXPECT_EQ(FocusName(), ControlName(GraphTabButtonId + 1));
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     Press(Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(graphs->CurrentTab(), 3) << "round the first tab to the last";
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::SpendingTrend) << "round the first tab to the last";
     Press(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(graphs->CurrentTab(), 0);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::AssetTrend);
 
     // From a period box the focus goes to the period box of the next tab.
     graphs->findChild<QWidget*>(ControlName(GraphPeriodComboId))->setFocus();
     Press(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(graphs->CurrentTab(), 1);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::MonthlyChange);
     EXPECT_EQ(FocusName(), ControlName(GraphPeriodComboId + 1));
 }
 
 TEST_F(KeyboardTest, CtrlPageKeysDoNothingOutsideTheGraphs) {
     Press(Qt::Key_2, Qt::ControlModifier);
     Press(Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(Window().Graphs()->CurrentTab(), 0);
+    EXPECT_EQ(Window().Graphs()->CurrentTab(), GraphTab::AssetTrend);
 }
 
 TEST_F(KeyboardTest, FocusedOwnerDrawnButtonsShowADottedMark) {

@@ -293,11 +293,11 @@ TEST_F(MainWindowTest, EveryPanelPaintsItsBackgroundAndHeader) {
 
 TEST_F(MainWindowTest, GraphTabsAreSelectable) {
     GraphPanel* graphs = Window().Graphs();
-    EXPECT_EQ(graphs->CurrentTab(), 0);
-    graphs->SelectTab(3);
-    EXPECT_EQ(graphs->CurrentTab(), 3);
-    graphs->SelectTab(4);
-    EXPECT_EQ(graphs->CurrentTab(), 3);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::AssetTrend);
+    graphs->SelectTab(GraphTab::SpendingTrend);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::SpendingTrend);
+    graphs->SelectTab(static_cast<GraphTab>(GraphTabCount)); // names no tab
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::SpendingTrend);
 }
 
 } // namespace

@@ -45,11 +45,11 @@ protected:
 
 TEST_F(ToolTipTest, BarTellsItsMonthAndValue) {
     app.Window().ShowPanel(PanelGraphs);
-    app.Window().Graphs()->SelectTab(IncomeTrend);
-    auto* chart = app.Window().findChild<GChartBar*>(ControlName(GraphChartId + IncomeTrend));
+    app.Window().Graphs()->SelectTab(GraphTab::IncomeTrend);
+    auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(GraphChartId, GraphTab::IncomeTrend)));
     const QRect client = chart->ClientRect();
-    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKindIncome, PeriodOneYear);
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindIncome, client.width(), client.height());
+    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKind::Income, GraphPeriod::OneYear);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Income, client.width(), client.height());
     ASSERT_EQ(entries.size(), 7u);
     // Anywhere in April's slot, over the bar or above it.
     const QPoint april = client.topLeft() + QPoint(g.centres[6], g.plotTop + 5);
@@ -60,11 +60,11 @@ TEST_F(ToolTipTest, BarTellsItsMonthAndValue) {
 
 TEST_F(ToolTipTest, EstimatedBarExplainsItsEstimate) {
     app.Window().ShowPanel(PanelGraphs);
-    app.Window().Graphs()->SelectTab(SpendingTrend);
-    auto* chart = app.Window().findChild<GChartBar*>(ControlName(GraphChartId + SpendingTrend));
+    app.Window().Graphs()->SelectTab(GraphTab::SpendingTrend);
+    auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(GraphChartId, GraphTab::SpendingTrend)));
     const QRect client = chart->ClientRect();
-    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKindSpending, PeriodOneYear);
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindSpending, client.width(), client.height());
+    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKind::Spending, GraphPeriod::OneYear);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Spending, client.width(), client.height());
     // March 2026: between the snapshots of 02/15 and 04/03.
     const QString tip = HelpAt(chart, client.topLeft() + QPoint(g.centres[5], g.zeroY));
     const QStringList lines = tip.split(u'\n');
@@ -80,10 +80,10 @@ TEST_F(ToolTipTest, EstimatedBarExplainsItsEstimate) {
 
 TEST_F(ToolTipTest, AssetPointsTellDateAndTotal) {
     app.Window().ShowPanel(PanelGraphs);
-    auto* line = app.Window().findChild<GChartLine*>(ControlName(GraphChartId + AssetTrend));
+    auto* line = app.Window().findChild<GChartLine*>(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
     const QRect client = line->ClientRect();
     const LineChartGeometry g =
-        ComputeLineChart(app.Store().ledger.AssetList, PeriodOneYear, client.width(), client.height());
+        ComputeLineChart(app.Store().ledger.AssetList, GraphPeriod::OneYear, client.width(), client.height());
     ASSERT_EQ(g.points.size(), 4u);
     EXPECT_EQ(HelpAt(line, client.topLeft() + g.points.back() + QPoint(3, -2)), u"2026/04/03 ￥3,250,000"_s);
     EXPECT_EQ(HelpAt(line, client.topLeft() + g.points.front()), u"2025/10/02 ￥3,080,000"_s);

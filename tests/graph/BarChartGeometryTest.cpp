@@ -17,17 +17,22 @@ std::vector<std::u16string> GridTexts(const BarChartGeometry& g) {
     return TextsOf(g.gridLabels);
 }
 
-TEST(BarKindFromControlId, TheChartsIdsGiveKindsOneToThree) {
-    const std::pair<int, int> cases[] = {{1089, 1}, {1090, 2}, {1091, 3}, {1088, 1}, {0, 1}, {1092, 1}};
-    for (const auto& [id, kind] : cases) {
-        EXPECT_EQ(BarKindFromControlId(id), kind) << id;
+TEST(BarKindOf, TheBarTabsGiveTheirKinds) {
+    const std::pair<GraphTab, BarKind> cases[] = {{GraphTab::MonthlyChange, BarKind::Change},
+                                                  {GraphTab::IncomeTrend, BarKind::Income},
+                                                  {GraphTab::SpendingTrend, BarKind::Spending},
+                                                  {GraphTab::AssetTrend, BarKind::Change}};
+    for (const auto& [tab, kind] : cases) {
+        EXPECT_EQ(BarKindOf(tab), kind) << TabIndex(tab);
     }
 }
 
 TEST(BarMonthCount, PeriodsInMonths) {
-    const std::pair<int, int> cases[] = {{0, 6}, {1, 12}, {2, 24}, {3, 36}, {4, 0}, {-1, 0}, {5, 0}};
+    using enum GraphPeriod;
+    const std::pair<GraphPeriod, int> cases[] = {{SixMonths, 6}, {OneYear, 12}, {TwoYears, 24}, {ThreeYears, 36},
+                                                 {All, 0}};
     for (const auto& [period, months] : cases) {
-        EXPECT_EQ(BarMonthCount(period), months) << period;
+        EXPECT_EQ(BarMonthCount(period), months) << static_cast<int>(period);
     }
 }
 
@@ -38,11 +43,11 @@ protected:
 };
 
 TEST_F(IncomeOnlyQuarter, IncomeBarsFromZeroUp) {
-    const std::vector<BarEntry> entries = BuildBarSeries(ledger, BarKindIncome, PeriodOneYear);
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger, BarKind::Income, GraphPeriod::OneYear);
     EXPECT_EQ(entries,
               (std::vector<BarEntry>{{2024, 1, 300000, true}, {2024, 2, 0, true}, {2024, 3, 450000, true}}));
 
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindIncome, W, H);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Income, W, H);
     ASSERT_FALSE(g.empty);
     // raw 112,500 gives a step of 200,000 and a top of 600,000.
     EXPECT_EQ(g.axis, (BarAxis{{200000, 0, 600000}, false}));
@@ -62,24 +67,24 @@ TEST_F(IncomeOnlyQuarter, IncomeBarsFromZeroUp) {
 }
 
 TEST_F(IncomeOnlyQuarter, WithoutSnapshotsChangeAndSpendingHaveNoData) {
-    for (const int kind : {BarKindChange, BarKindSpending}) {
-        const std::vector<BarEntry> entries = BuildBarSeries(ledger, kind, PeriodOneYear);
-        ASSERT_EQ(entries.size(), 3u) << kind;
+    for (const BarKind kind : {BarKind::Change, BarKind::Spending}) {
+        const std::vector<BarEntry> entries = BuildBarSeries(ledger, kind, GraphPeriod::OneYear);
+        ASSERT_EQ(entries.size(), 3u) << static_cast<int>(kind);
         for (const BarEntry& e : entries) {
-            EXPECT_FALSE(e.valid) << kind;
+            EXPECT_FALSE(e.valid) << static_cast<int>(kind);
         }
         const BarChartGeometry g = ComputeBarChart(entries, kind, W, H);
-        EXPECT_TRUE(g.empty) << kind;
-        EXPECT_TRUE(g.bars.empty()) << kind;
+        EXPECT_TRUE(g.empty) << static_cast<int>(kind);
+        EXPECT_TRUE(g.bars.empty()) << static_cast<int>(kind);
     }
     EXPECT_FALSE(
-        ComputeBarChart(BuildBarSeries(ledger, BarKindIncome, PeriodOneYear), BarKindIncome, W, H).empty);
-    EXPECT_TRUE(ComputeBarChart({}, BarKindIncome, W, H).empty);
+        ComputeBarChart(BuildBarSeries(ledger, BarKind::Income, GraphPeriod::OneYear), BarKind::Income, W, H).empty);
+    EXPECT_TRUE(ComputeBarChart({}, BarKind::Income, W, H).empty);
 }
 
 TEST(BarChart, ARiseAndAFallGiveASymmetricAxis) {
     const std::vector<BarEntry> entries{{2024, 1, 120000, true}, {2024, 2, -380000, true}};
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindChange, W, H);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Change, W, H);
     // m = 380,000, raw = 126,666, step = 200,000.
     EXPECT_EQ(g.axis, (BarAxis{{200000, -400000, 400000}, true}));
     EXPECT_EQ(GridTexts(g), (std::vector<std::u16string>{u"-40万", u"-20万", u"0", u"+20万", u"+40万"}));
@@ -91,7 +96,7 @@ TEST(BarChart, ARiseAndAFallGiveASymmetricAxis) {
 
 TEST(BarChart, SpendingBarsAreOchreWhateverTheirSign) {
     const std::vector<BarEntry> entries{{2024, 1, 120000, true}, {2024, 2, -380000, true}};
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindSpending, W, H);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Spending, W, H);
     ASSERT_EQ(g.bars.size(), 2u);
     EXPECT_EQ(g.bars[0].color, QColor(181, 138, 74));
     EXPECT_EQ(g.bars[1].color, QColor(181, 138, 74));
@@ -99,7 +104,7 @@ TEST(BarChart, SpendingBarsAreOchreWhateverTheirSign) {
 
 TEST(BarChart, EveryValueZeroGivesAnAxisOfOneYen) {
     const std::vector<BarEntry> entries{{2024, 1, 0, true}, {2024, 2, 0, false}, {2024, 3, 0, true}};
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindChange, W, H);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Change, W, H);
     EXPECT_EQ(g.axis, (BarAxis{{1, 0, 1}, false}));
     EXPECT_EQ(GridTexts(g), (std::vector<std::u16string>{u"0", u"0"}));
     EXPECT_EQ(g.zeroY, 190);
@@ -164,7 +169,7 @@ TEST_P(SlotTest, SlotsAndBarWidths) {
     for (int i = 0; i < c.months; ++i) {
         entries.push_back(BarEntry{2024 + i / 12, i % 12 + 1, 100000, true});
     }
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindIncome, c.width, H);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Income, c.width, H);
     EXPECT_EQ(g.slot, c.slot);
     EXPECT_EQ(g.barWidth, c.barWidth);
     EXPECT_EQ(g.half, c.half);
@@ -197,7 +202,7 @@ TEST(BarChart, MonthLabelsOnlyForThirtySixOrFewer) {
         for (int i = 0; i < months; ++i) {
             entries.push_back(BarEntry{2020 + i / 12, i % 12 + 1, 1000, i % 2 == 0});
         }
-        const BarChartGeometry g = ComputeBarChart(entries, BarKindIncome, W, H);
+        const BarChartGeometry g = ComputeBarChart(entries, BarKind::Income, W, H);
         EXPECT_EQ(g.barCount, months);
         EXPECT_EQ(g.monthLabels.size(), months <= 36 ? static_cast<size_t>(months) : 0u) << months;
     }
@@ -210,7 +215,7 @@ TEST(BuildBarSeries, PeriodsCutTheMostRecentMonths) {
         InsertAssetSorted(ledger, Asset(2023 + i / 12, i % 12 + 1, 1, 1000000 + 10000 * i));
         InsertIncomeSorted(ledger, Income(2023 + i / 12, i % 12 + 1, 20, 300000));
     }
-    const std::vector<BarEntry> six = BuildBarSeries(ledger, BarKindChange, PeriodSixMonths);
+    const std::vector<BarEntry> six = BuildBarSeries(ledger, BarKind::Change, GraphPeriod::SixMonths);
     ASSERT_EQ(six.size(), 6u);
     EXPECT_EQ(six.front().year * 100 + six.front().month, 202407);
     EXPECT_EQ(six.back().year * 100 + six.back().month, 202412);
@@ -219,30 +224,30 @@ TEST(BuildBarSeries, PeriodsCutTheMostRecentMonths) {
         EXPECT_EQ(six[i], (BarEntry{2024, static_cast<int32_t>(7 + i), 10000, true}));
     }
     EXPECT_EQ(six.back(), (BarEntry{2024, 12, 0, true}));
-    EXPECT_EQ(BuildBarSeries(ledger, BarKindSpending, PeriodSixMonths).front(),
+    EXPECT_EQ(BuildBarSeries(ledger, BarKind::Spending, GraphPeriod::SixMonths).front(),
               (BarEntry{2024, 7, 290000, true}));
-    EXPECT_EQ(BuildBarSeries(ledger, BarKindIncome, PeriodThreeYears).size(), 24u);
-    EXPECT_EQ(BuildBarSeries(ledger, BarKindIncome, PeriodTwoYears).size(), 24u);
-    EXPECT_EQ(BuildBarSeries(ledger, BarKindIncome, PeriodOneYear).size(), 12u);
+    EXPECT_EQ(BuildBarSeries(ledger, BarKind::Income, GraphPeriod::ThreeYears).size(), 24u);
+    EXPECT_EQ(BuildBarSeries(ledger, BarKind::Income, GraphPeriod::TwoYears).size(), 24u);
+    EXPECT_EQ(BuildBarSeries(ledger, BarKind::Income, GraphPeriod::OneYear).size(), 12u);
 }
 
 TEST(BuildBarSeries, TheOldestSnapshotsMonthHasABarOnlyFromItsFirstDay) {
     for (const int day : {1, 2}) {
         const Ledger ledger = LedgerOf({Asset(2024, 1, day, 1000000), Asset(2024, 3, 10, 1100000)});
-        const std::vector<BarEntry> entries = BuildBarSeries(ledger, BarKindChange, PeriodOneYear);
+        const std::vector<BarEntry> entries = BuildBarSeries(ledger, BarKind::Change, GraphPeriod::OneYear);
         ASSERT_EQ(entries.size(), 3u);
         EXPECT_EQ(entries[0].valid, day == 1) << day;
         EXPECT_TRUE(entries[1].valid);
         // Its slot and label remain.
-        EXPECT_EQ(ComputeBarChart(entries, BarKindChange, W, H).monthLabels.size(), 3u);
+        EXPECT_EQ(ComputeBarChart(entries, BarKind::Change, W, H).monthLabels.size(), 3u);
     }
 }
 
 TEST(BuildBarSeries, WholeHistoryOfFortyMonthsHasNoMonthLabels) {
     const Ledger ledger = LedgerOf({Asset(2021, 1, 1, 1000000), Asset(2024, 4, 1, 2000000)});
-    const std::vector<BarEntry> entries = BuildBarSeries(ledger, BarKindChange, PeriodAll);
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger, BarKind::Change, GraphPeriod::All);
     ASSERT_EQ(entries.size(), 40u);
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindChange, W, H);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Change, W, H);
     EXPECT_EQ(g.barCount, 40);
     EXPECT_EQ(g.centres.size(), 40u);
     EXPECT_TRUE(g.monthLabels.empty());

@@ -64,7 +64,7 @@ TEST_F(ChartWindowTest, SunkenEdgeAroundTheClientArea) {
 
 TEST_F(ChartWindowTest, EmptyChartsShowTheirMessageInTheMiddle) {
     GChartLine line(ledger, state, fonts, nullptr);
-    GChartBar bar(1089, ledger, state, fonts, nullptr);
+    GChartBar bar(GraphTab::MonthlyChange, ledger, state, fonts, nullptr);
     const std::pair<QWidget*, QString> cases[] = {{&line, u"データがありません"_s},
                                                   {&bar, u"データが不足しています"_s}};
     for (const auto& [chart, message] : cases) {
@@ -133,8 +133,8 @@ TEST_F(ChartWindowTest, MonthLabelsInTheirGrey) {
 
 TEST_F(ChartWindowTest, IncomeBarsOnTheZeroLine) {
     ledger = LedgerOf({}, {Income(2024, 1, 25, 300000), Income(2024, 3, 25, 450000)});
-    GChartBar chart(1090, ledger, state, fonts, nullptr);
-    EXPECT_EQ(chart.Kind(), 2);
+    GChartBar chart(GraphTab::IncomeTrend, ledger, state, fonts, nullptr);
+    EXPECT_EQ(chart.Kind(), BarKind::Income);
     const QImage image = Render(chart);
     const QColor blue(74, 122, 181);
     // January (154, 102)-(194, 191), right and bottom left out.
@@ -159,7 +159,7 @@ TEST_F(ChartWindowTest, IncomeBarsOnTheZeroLine) {
 TEST_F(ChartWindowTest, ChangeBarsGreenAboveAndRedBelow) {
     // +120,000 in January; -380,000 in February; March is cut off at its first day: 0.
     ledger = LedgerOf({Asset(2024, 1, 1, 1000000), Asset(2024, 2, 1, 1120000), Asset(2024, 3, 1, 740000)});
-    GChartBar chart(1089, ledger, state, fonts, nullptr);
+    GChartBar chart(GraphTab::MonthlyChange, ledger, state, fonts, nullptr);
     const QImage image = Render(chart);
     QStringList labels;
     for (const RecordedText& t : Texts(chart)) {
@@ -181,7 +181,7 @@ TEST_F(ChartWindowTest, EachBarChartReadsThePeriodOfItsOwnTab) {
     for (int i = 0; i < 48; ++i) {
         InsertIncomeSorted(many, Income(2021 + i / 12, i % 12 + 1, 25, 300000));
     }
-    GChartBar income(1090, many, state, fonts, nullptr);
+    GChartBar income(GraphTab::IncomeTrend, many, state, fonts, nullptr);
     const auto monthLabels = [&] {
         int count = 0;
         for (const RecordedText& t : Texts(income)) {
@@ -190,12 +190,12 @@ TEST_F(ChartWindowTest, EachBarChartReadsThePeriodOfItsOwnTab) {
         return count;
     };
     EXPECT_EQ(monthLabels(), 12);
-    state.graphPeriods[IncomeTrend] = PeriodThreeYears;
+    state.graphPeriods[TabIndex(GraphTab::IncomeTrend)] = GraphPeriod::ThreeYears;
     EXPECT_EQ(monthLabels(), 36);
-    state.graphPeriods[MonthlyChange] = PeriodSixMonths;
-    state.graphPeriods[AssetTrend] = PeriodSixMonths;
+    state.graphPeriods[TabIndex(GraphTab::MonthlyChange)] = GraphPeriod::SixMonths;
+    state.graphPeriods[TabIndex(GraphTab::AssetTrend)] = GraphPeriod::SixMonths;
     EXPECT_EQ(monthLabels(), 36);
-    state.graphPeriods[IncomeTrend] = PeriodAll;
+    state.graphPeriods[TabIndex(GraphTab::IncomeTrend)] = GraphPeriod::All;
     EXPECT_EQ(monthLabels(), 0);
 }
 

@@ -90,14 +90,14 @@ struct LegendItemCase {
 };
 
 struct LegendCase {
-    int tab;
+    GraphTab tab;
     std::vector<LegendItemCase> items;
     Rect textRect;
     std::u16string text;
 };
 
 void PrintTo(const LegendCase& c, std::ostream* os) {
-    *os << "tab " << c.tab;
+    *os << "tab " << TabIndex(c.tab);
 }
 
 class LayoutLegendTest : public ::testing::TestWithParam<LegendCase> {};
@@ -121,21 +121,21 @@ TEST_P(LayoutLegendTest, SwatchesWithFixedLabelWidthsThenTheNote) {
 INSTANTIATE_TEST_SUITE_P(
     Tabs, LayoutLegendTest,
     ::testing::Values(
-        LegendCase{0, {}, {40, 364, 820, 384}, u"● 実際の入力点　― 補間線　│ 月境界"},
+        LegendCase{GraphTab::AssetTrend, {}, {40, 364, 820, 384}, u"● 実際の入力点　― 補間線　│ 月境界"},
         // The note starts 114 px right of the legend's left edge: (34 + 23) twice.
-        LegendCase{1,
+        LegendCase{GraphTab::MonthlyChange,
                    {{{40, 369, 50, 379}, {53, 364, 87, 384}, QColor(106, 170, 106), u"増加"},
                     {{97, 369, 107, 379}, {110, 364, 144, 384}, QColor(192, 96, 96), u"減少"}},
                    {154, 364, 820, 384},
                    u"※ 月初→月末の補間値ベース。最新月は最終資産入力日まで。"},
-        LegendCase{2,
+        LegendCase{GraphTab::IncomeTrend,
                    {{{40, 369, 50, 379}, {53, 364, 115, 384}, QColor(74, 122, 181), u"収入合計"}},
                    {125, 364, 820, 384},
                    u"※ 収入入力画面のデータを月単位で集計"},
-        LegendCase{3,
+        LegendCase{GraphTab::SpendingTrend,
                    {{{40, 369, 50, 379}, {53, 364, 137, 384}, QColor(181, 138, 74), u"支出（概算）"}},
                    {147, 364, 820, 384},
                    u"※ 収入合計−資産増減額で自動算出。実額とは誤差あり"}),
-    [](const ::testing::TestParamInfo<LegendCase>& info) { return "tab" + std::to_string(info.param.tab); });
+    [](const ::testing::TestParamInfo<LegendCase>& info) { return "tab" + std::to_string(TabIndex(info.param.tab)); });
 
 } // namespace

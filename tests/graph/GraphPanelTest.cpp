@@ -75,11 +75,11 @@ protected:
         panel->LayoutChildren();
     }
 
-    GraphTabButton* Tab(int tab) { return Find<GraphTabButton>(1080 + tab); }
-    QComboBox* Combo(int tab) { return Find<QComboBox>(1084 + tab); }
-    QWidget* Chart(int tab) { return Find<QWidget>(1088 + tab); }
+    GraphTabButton* Tab(int tab) { return Find<GraphTabButton>(GraphTabButtonId + tab); }
+    QComboBox* Combo(int tab) { return Find<QComboBox>(GraphPeriodComboId + tab); }
+    QWidget* Chart(int tab) { return Find<QWidget>(GraphChartId + tab); }
     template <typename T> T* Find(int id) {
-        T* child = panel->findChild<T*>(u"id%1"_s.arg(id));
+        T* child = panel->findChild<T*>(ControlName(id));
         EXPECT_NE(child, nullptr) << id;
         return child;
     }
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(GraphPanelTest, StartsOnTheAssetTrendWithOneYearEverywhere) {
     EXPECT_EQ(panel->objectName(), u"GraphPanel"_s);
-    EXPECT_EQ(panel->CurrentTab(), 0);
+    EXPECT_EQ(panel->CurrentTab(), GraphTab::AssetTrend);
     const QString captions[] = {u"資産推移"_s, u"月別増減"_s, u"収入推移"_s, u"支出推移（概算）"_s};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Tab(i)->text(), captions[i]);
@@ -143,21 +143,23 @@ TEST_F(GraphPanelTest, StartsOnTheAssetTrendWithOneYearEverywhere) {
         EXPECT_EQ(Chart(i)->geometry(), QRect(40, 138, 780, 220));
     }
     EXPECT_NE(qobject_cast<GChartLine*>(Chart(0)), nullptr);
+    const BarKind kinds[] = {BarKind::Change, BarKind::Income, BarKind::Spending};
     for (int i = 1; i < 4; ++i) {
         auto* bar = qobject_cast<GChartBar*>(Chart(i));
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->Kind(), i);
+        EXPECT_EQ(bar->Kind(), kinds[i - 1]);
     }
     EXPECT_EQ(VisibleCombos(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(VisibleCharts(), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(GraphPanelTest, EachTabKeepsItsOwnPeriod) {
+    using enum GraphPeriod;
     panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
 
     ClickTab(2);
-    EXPECT_EQ(panel->CurrentTab(), 2);
+    EXPECT_EQ(panel->CurrentTab(), GraphTab::IncomeTrend);
     EXPECT_EQ(VisibleCombos(), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(VisibleCharts(), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(MonthLabels(2), 12);
@@ -166,7 +168,7 @@ TEST_F(GraphPanelTest, EachTabKeepsItsOwnPeriod) {
     QTest::keyClick(Combo(2), Qt::Key_Down);
     QTest::keyClick(Combo(2), Qt::Key_Down);
     EXPECT_EQ(ComboTexts(), (std::vector<QString>{u"1年"_s, u"1年"_s, u"3年"_s, u"1年"_s}));
-    EXPECT_EQ(panel->State().graphPeriods, (std::array<int, 4>{1, 1, 3, 1}));
+    EXPECT_EQ(panel->State().graphPeriods, (std::array{OneYear, OneYear, ThreeYears, OneYear}));
     EXPECT_EQ(MonthLabels(2), 36);
 
     ClickTab(1);
@@ -179,7 +181,7 @@ TEST_F(GraphPanelTest, EachTabKeepsItsOwnPeriod) {
     EXPECT_EQ(MonthLabels(2), 36);
     // Choosing on the mouse: the whole history of 54 months has no month labels.
     Combo(2)->setCurrentIndex(4);
-    EXPECT_EQ(panel->State().graphPeriods, (std::array<int, 4>{1, 1, 4, 1}));
+    EXPECT_EQ(panel->State().graphPeriods, (std::array{OneYear, OneYear, All, OneYear}));
     EXPECT_EQ(MonthLabels(2), 0);
     EXPECT_EQ(ComboTexts(), (std::vector<QString>{u"1年"_s, u"1年"_s, u"全期間"_s, u"1年"_s}));
 }
@@ -211,7 +213,7 @@ TEST_F(GraphPanelTest, ATabClickRepaintsThePanelAndAPeriodOnlyItsChart) {
     Combo(1)->setFocus();
     QTest::keyClick(Combo(1), Qt::Key_Up);
     LetItPaint();
-    EXPECT_EQ(panel->State().graphPeriods[1], 0);
+    EXPECT_EQ(panel->State().graphPeriods[1], GraphPeriod::SixMonths);
     EXPECT_GT(watcher.Paints(Chart(1)), 0);
     for (int i = 0; i < 4; ++i) {
         EXPECT_GT(watcher.Paints(Tab(i)), 0) << i;
@@ -255,7 +257,7 @@ TEST(GraphPanelRefresh, RepaintsOnlyOnceTheMainWindowConnectsIt) {
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     LetItPaint();
-    QWidget* chart = panel.findChild<QWidget*>(ControlName(GraphChartId + AssetTrend));
+    QWidget* chart = panel.findChild<QWidget*>(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
     ASSERT_NE(chart, nullptr);
     PaintWatcher watcher;
     watcher.Watch(&panel);
@@ -320,12 +322,12 @@ TEST_F(GraphPanelPaintTest, HeaderTabsRuleAndCard) {
 }
 
 struct LegendTextCase {
-    int tab;
+    GraphTab tab;
     std::vector<std::pair<QString, int>> texts; // each text and its left edge, in painting order
 };
 
 void PrintTo(const LegendTextCase& c, std::ostream* os) {
-    *os << "tab " << c.tab;
+    *os << "tab " << TabIndex(c.tab);
 }
 
 class GraphLegendPaintTest : public GraphPanelTest, public ::testing::WithParamInterface<LegendTextCase> {};
@@ -353,20 +355,20 @@ TEST_P(GraphLegendPaintTest, SwatchesLabelsAndNote) {
 INSTANTIATE_TEST_SUITE_P(
     Tabs, GraphLegendPaintTest,
     ::testing::Values(
-        LegendTextCase{0, {{u"● 実際の入力点　― 補間線　│ 月境界"_s, 40}}},
-        LegendTextCase{1,
+        LegendTextCase{GraphTab::AssetTrend, {{u"● 実際の入力点　― 補間線　│ 月境界"_s, 40}}},
+        LegendTextCase{GraphTab::MonthlyChange,
                        {{u"増加"_s, 53},
                         {u"減少"_s, 110},
                         {u"※ 月初→月末の補間値ベース。最新月は最終資産入力日まで。"_s, 154}}},
-        LegendTextCase{2, {{u"収入合計"_s, 53}, {u"※ 収入入力画面のデータを月単位で集計"_s, 125}}},
+        LegendTextCase{GraphTab::IncomeTrend, {{u"収入合計"_s, 53}, {u"※ 収入入力画面のデータを月単位で集計"_s, 125}}},
         LegendTextCase{
-            3, {{u"支出（概算）"_s, 53}, {u"※ 収入合計−資産増減額で自動算出。実額とは誤差あり"_s, 147}}}),
+            GraphTab::SpendingTrend, {{u"支出（概算）"_s, 53}, {u"※ 収入合計−資産増減額で自動算出。実額とは誤差あり"_s, 147}}}),
     [](const ::testing::TestParamInfo<LegendTextCase>& info) {
-        return "tab" + std::to_string(info.param.tab);
+        return "tab" + std::to_string(TabIndex(info.param.tab));
     });
 
 TEST_F(GraphPanelPaintTest, LegendSwatchesOfTheChangeTab) {
-    panel->SelectTab(1);
+    panel->SelectTab(GraphTab::MonthlyChange);
     const QImage image = Image();
     // 10 x 10 squares from (40, 369) and (97, 369), without outline.
     EXPECT_EQ(PixelAt(image, 40, 369), QColor(106, 170, 106));

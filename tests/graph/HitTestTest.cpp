@@ -20,7 +20,7 @@ class BarSlotAtTest : public ::testing::TestWithParam<SlotCase> {};
 // Three months in a 776 x 216 client area: slots of 236 px from x 56, the plot from y 14 to 190.
 TEST_P(BarSlotAtTest, FindsTheMonthOfThePoint) {
     const std::vector<BarEntry> entries = {{2024, 1, 100, true}, {2024, 2, 0, false}, {2024, 3, -50, true}};
-    const BarChartGeometry g = ComputeBarChart(entries, BarKindChange, 776, 216);
+    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Change, 776, 216);
     ASSERT_EQ(g.slot, 236);
     EXPECT_EQ(BarSlotAt(g, GetParam().x, GetParam().y), GetParam().slot);
 }
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Points, BarSlotAtTest,
                                            SlotCase{100, 190, 0}, SlotCase{100, 191, std::nullopt}));
 
 TEST(BarSlotAt, ChartWithoutValuesHasNoMonths) {
-    const BarChartGeometry g = ComputeBarChart({{2024, 1, 0, false}}, BarKindSpending, 776, 216);
+    const BarChartGeometry g = ComputeBarChart({{2024, 1, 0, false}}, BarKind::Spending, 776, 216);
     EXPECT_EQ(BarSlotAt(g, 300, 100), std::nullopt);
 }
 

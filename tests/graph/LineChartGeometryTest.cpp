@@ -50,8 +50,8 @@ std::vector<int> DaysOfMonth(const std::vector<AssetRecord>& records) {
 }
 
 TEST(LineChart, WithoutSnapshotsOnlyTheMessage) {
-    EXPECT_TRUE(FilterAssetsByPeriod({}, PeriodOneYear).empty());
-    const LineChartGeometry g = ComputeLineChart({}, PeriodAll, W, H);
+    EXPECT_TRUE(FilterAssetsByPeriod({}, GraphPeriod::OneYear).empty());
+    const LineChartGeometry g = ComputeLineChart({}, GraphPeriod::All, W, H);
     EXPECT_TRUE(g.empty);
     EXPECT_TRUE(g.grid.empty());
     EXPECT_TRUE(g.boundaries.empty());
@@ -61,7 +61,7 @@ TEST(LineChart, WithoutSnapshotsOnlyTheMessage) {
 
 TEST(LineChart, OneSnapshotLiesHalfwayWithThreeGridLines) {
     const Ledger ledger = LedgerOf({Asset(2024, 3, 15, 5000000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodOneYear, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::OneYear, W, H);
     ASSERT_FALSE(g.empty);
     EXPECT_EQ(g.axis, (ValueAxis{500000, 4500000, 5500000}));
     // lo on the bottom edge (16 + 172), hi on the top edge.
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineChart, ThreeAndTenMillionGiveFiveGridLines) {
     const Ledger ledger = LedgerOf({Asset(2024, 1, 10, 3000000), Asset(2024, 3, 10, 10000000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodOneYear, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::OneYear, W, H);
     EXPECT_EQ(GridTexts(g), (std::vector<std::u16string>{u"200万", u"400万", u"600万", u"800万", u"1000万"}));
     EXPECT_EQ(GridYs(g), (std::vector<int>{188, 145, 102, 59, 16}));
     // The newest and largest at the top right, the oldest at the left.
@@ -123,7 +123,7 @@ TEST(LineChart, ThreeAndTenMillionGiveFiveGridLines) {
 
 TEST(LineChart, AbsurdAmountsStayOnThePlot) {
     const Ledger ledger = LedgerOf({Asset(2024, 1, 10, INT64_MIN), Asset(2024, 3, 10, INT64_MAX)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodAll, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::All, W, H);
     EXPECT_EQ(g.axis.lo, INT64_MIN);
     EXPECT_EQ(g.axis.hi, INT64_MAX);
     ASSERT_EQ(g.points.size(), 2u);
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 struct WindowCase {
-    int period;
+    GraphPeriod period;
     int windowDays;
     AssetRecord firstIn;  // exactly the window back from 2024-03-15
     AssetRecord firstOut; // one day further back
@@ -200,10 +200,10 @@ TEST_P(PeriodWindowTest, CountsBackFromTheNewestSnapshot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Periods, PeriodWindowTest,
-    ::testing::Values(WindowCase{PeriodSixMonths, 183, Asset(2023, 9, 14, 1), Asset(2023, 9, 13, 2)},
-                      WindowCase{PeriodOneYear, 365, Asset(2023, 3, 16, 1), Asset(2023, 3, 15, 2)},
-                      WindowCase{PeriodTwoYears, 730, Asset(2022, 3, 16, 1), Asset(2022, 3, 15, 2)},
-                      WindowCase{PeriodThreeYears, 1095, Asset(2021, 3, 16, 1), Asset(2021, 3, 15, 2)}),
+    ::testing::Values(WindowCase{GraphPeriod::SixMonths, 183, Asset(2023, 9, 14, 1), Asset(2023, 9, 13, 2)},
+                      WindowCase{GraphPeriod::OneYear, 365, Asset(2023, 3, 16, 1), Asset(2023, 3, 15, 2)},
+                      WindowCase{GraphPeriod::TwoYears, 730, Asset(2022, 3, 16, 1), Asset(2022, 3, 15, 2)},
+                      WindowCase{GraphPeriod::ThreeYears, 1095, Asset(2021, 3, 16, 1), Asset(2021, 3, 15, 2)}),
     [](const ::testing::TestParamInfo<WindowCase>& info) {
         return "days" + std::to_string(info.param.windowDays);
     });
@@ -212,8 +212,8 @@ TEST(FilterAssetsByPeriod, WholeHistoryKeepsEverySnapshotOldestFirst) {
     // Two snapshots of one day are both kept: the chart does not merge them.
     const Ledger ledger = LedgerOf({Asset(1900, 2, 1, 1), Asset(2024, 3, 15, 2), Asset(2010, 5, 5, 3),
                                     Asset(2010, 5, 5, 4), Asset(-5000, 1, 1, 5)});
-    EXPECT_EQ(PeriodWindowDays(PeriodAll), 0);
-    const std::vector<AssetRecord> kept = FilterAssetsByPeriod(ledger.AssetList, PeriodAll);
+    EXPECT_EQ(PeriodWindowDays(GraphPeriod::All), 0);
+    const std::vector<AssetRecord> kept = FilterAssetsByPeriod(ledger.AssetList, GraphPeriod::All);
     ASSERT_EQ(kept.size(), 5u);
     EXPECT_EQ(DaysOfMonth(kept), (std::vector<int>{-50000000 + 101, 19000201, 20100505, 20100505, 20240315}));
     for (size_t i = 0; i + 1 < kept.size(); ++i) {
@@ -227,7 +227,7 @@ TEST(FilterAssetsByPeriod, WholeHistoryKeepsEverySnapshotOldestFirst) {
 TEST(LineChart, TwoSnapshotsOfOneDayShareTheirX) {
     const Ledger ledger =
         LedgerOf({Asset(2024, 1, 1, 1000000), Asset(2024, 3, 1, 2000000), Asset(2024, 3, 1, 1500000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodOneYear, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::OneYear, W, H);
     ASSERT_EQ(g.points.size(), 3u);
     EXPECT_EQ(g.points[1].x(), g.points[2].x());
     EXPECT_NE(g.points[1].y(), g.points[2].y());
@@ -242,7 +242,7 @@ TEST_P(DateLabelTest, OnlyForTwentyOrFewer) {
     for (int day = 1; day <= n; ++day) {
         InsertAssetSorted(ledger, Asset(2024, 1, day + 5, 1000000 + day));
     }
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodAll, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::All, W, H);
     ASSERT_EQ(g.points.size(), static_cast<size_t>(n));
     if (n > 20) {
         EXPECT_TRUE(g.dateLabels.empty());
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, DateLabelTest, ::testing::Values(1, 20, 21),
 
 TEST(MonthBoundaries, FourMonthsAreEachLabelled) {
     const Ledger ledger = LedgerOf({Asset(2023, 11, 10, 1000000), Asset(2024, 3, 5, 1200000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodOneYear, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::OneYear, W, H);
     EXPECT_EQ(g.months, 4);
     EXPECT_EQ(g.labelInterval, 1);
     EXPECT_EQ(BoundaryLabels(g), (std::vector<std::u16string>{u"12月", u"24/01", u"2月", u"3月"}));
@@ -279,7 +279,7 @@ TEST(MonthBoundaries, FourMonthsAreEachLabelled) {
 
 TEST(MonthBoundaries, TwentySixMonthsLabelEveryThird) {
     const Ledger ledger = LedgerOf({Asset(2022, 10, 5, 1000000), Asset(2024, 12, 20, 1200000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodThreeYears, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::ThreeYears, W, H);
     EXPECT_EQ(g.months, 26);
     EXPECT_EQ(g.labelInterval, 3);
     ASSERT_EQ(g.boundaries.size(), 26u);
@@ -297,7 +297,7 @@ TEST(MonthBoundaries, TwentySixMonthsLabelEveryThird) {
 
 TEST(MonthBoundaries, OverNinetySixMonthsEveryTwelfthInYearForm) {
     const Ledger ledger = LedgerOf({Asset(2015, 3, 10, 1000000), Asset(2024, 6, 10, 1200000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodAll, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::All, W, H);
     EXPECT_EQ(g.months, 111);
     EXPECT_EQ(g.labelInterval, 12);
     EXPECT_EQ(BoundaryLabels(g),
@@ -307,7 +307,7 @@ TEST(MonthBoundaries, OverNinetySixMonthsEveryTwelfthInYearForm) {
 
 TEST(MonthBoundaries, NinetySixMonthsStillLabelEverySixthByMonth) {
     const Ledger ledger = LedgerOf({Asset(2016, 6, 10, 1000000), Asset(2024, 6, 10, 1200000)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodAll, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::All, W, H);
     EXPECT_EQ(g.months, 96);
     EXPECT_EQ(g.labelInterval, 6);
     const std::vector<std::u16string> labels = BoundaryLabels(g);
@@ -326,7 +326,7 @@ TEST(MonthLabelInterval, StepsAtTwentyFourFortyEightAndNinetySix) {
 
 TEST(MonthBoundaries, AbsurdSpansAreWalkedBoundedly) {
     const Ledger ledger = LedgerOf({Asset(2024, 1, 1, 1), Asset(2000000000, 1, 1, 2)});
-    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, PeriodAll, W, H);
+    const LineChartGeometry g = ComputeLineChart(ledger.AssetList, GraphPeriod::All, W, H);
     EXPECT_GT(g.months, MaxMonthBoundaries);
     EXPECT_LE(static_cast<int64_t>(g.boundaries.size()), MaxMonthBoundaries);
     for (const MonthBoundary& b : g.boundaries) {

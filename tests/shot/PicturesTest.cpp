@@ -96,7 +96,7 @@ TEST(WritePictures, EveryPanelAndItsTexts) {
     }
 
     EXPECT_EQ(app.Window().CurrentPanel(), PanelDashboard);
-    EXPECT_EQ(app.Window().Graphs()->CurrentTab(), 0);
+    EXPECT_EQ(app.Window().Graphs()->CurrentTab(), GraphTab::AssetTrend);
 }
 
 TEST(WritePictures, ReportsAFolderThatCannotBeMade) {

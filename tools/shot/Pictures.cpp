@@ -11,14 +11,14 @@
 
 QList<PictureShot> PictureShots() {
     return {
-        {QStringLiteral("dashboard.png"), PanelDashboard, -1},
-        {QStringLiteral("assets.png"), PanelAssetInput, -1},
-        {QStringLiteral("incomes.png"), PanelIncomeInput, -1},
-        {QStringLiteral("graph-0.png"), PanelGraphs, 0},
-        {QStringLiteral("graph-1.png"), PanelGraphs, 1},
-        {QStringLiteral("graph-2.png"), PanelGraphs, 2},
-        {QStringLiteral("graph-3.png"), PanelGraphs, 3},
-        {QStringLiteral("settings.png"), PanelSettings, -1},
+        {QStringLiteral("dashboard.png"), PanelDashboard, std::nullopt},
+        {QStringLiteral("assets.png"), PanelAssetInput, std::nullopt},
+        {QStringLiteral("incomes.png"), PanelIncomeInput, std::nullopt},
+        {QStringLiteral("graph-0.png"), PanelGraphs, GraphTab::AssetTrend},
+        {QStringLiteral("graph-1.png"), PanelGraphs, GraphTab::MonthlyChange},
+        {QStringLiteral("graph-2.png"), PanelGraphs, GraphTab::IncomeTrend},
+        {QStringLiteral("graph-3.png"), PanelGraphs, GraphTab::SpendingTrend},
+        {QStringLiteral("settings.png"), PanelSettings, std::nullopt},
     };
 }
 
@@ -64,8 +64,8 @@ PicturesResult WritePictures(MainWindow& window, const QString& outDir) {
     QByteArray texts;
     for (const PictureShot& shot : PictureShots()) {
         window.ShowPanel(shot.panel);
-        if (shot.graphTab >= 0) {
-            window.Graphs()->SelectTab(shot.graphTab);
+        if (shot.graphTab) {
+            window.Graphs()->SelectTab(*shot.graphTab);
         }
         QImage image(window.size(), QImage::Format_RGB32);
         image.fill(Theme::Background);
@@ -83,7 +83,7 @@ PicturesResult WritePictures(MainWindow& window, const QString& outDir) {
         }
     }
     window.ShowPanel(PanelDashboard);
-    window.Graphs()->SelectTab(0);
+    window.Graphs()->SelectTab(GraphTab::AssetTrend);
     if (!result.error.isEmpty()) {
         return result;
     }

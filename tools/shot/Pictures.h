@@ -1,7 +1,11 @@
 #pragma once
 
+#include "panels/graph/GraphTabs.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class MainWindow;
 struct RecordedText;
@@ -10,7 +14,7 @@ struct RecordedText;
 struct PictureShot {
     QString fileName; // "dashboard.png"
     int panel;        // the PanelIndex shown
-    int graphTab;     // the graph tab selected, or -1
+    std::optional<GraphTab> graphTab; // the graph tab selected, if any
 };
 QList<PictureShot> PictureShots();
 
