@@ -14,6 +14,9 @@ packages=(
     sqlite3
     # the checks of the installed files and of the Debian package
     desktop-file-utils appstream file dpkg-dev
+    # the AddressSanitizer and UndefinedBehaviorSanitizer runtimes g++ 12 links (tools/sanitize.sh);
+    # g++ brings them today, named here so that a change of compiler cannot drop them unseen
+    libasan8 libubsan1
 )
 if [ "${KINVARLET_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
