@@ -5,6 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+./tools/install-deps.sh
+
 build_dir=${1:-build-asan}
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -18,6 +20,8 @@ if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINVARLET_SANITIZE=ON "${launcher[@]}"
+start=$SECONDS
 cmake --build "$build_dir" -j "$jobs"
+echo "sanitizer build: $((SECONDS - start)) s"
 cd "$build_dir"
 ctest --output-on-failure -j "$jobs"
