@@ -1,5 +1,6 @@
 #include "ui/Theme.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QPainter>
@@ -122,9 +123,54 @@ QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintD
     return font;
 }
 
+void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
+    // Filled rectangles, never pen lines: at any scale factor of 1 or more a rectangle's edges
+    // round to whole device pixels the same way on both sides of a boundary, so neighbouring lines
+    // meet without a gap, an overlap or a half-covered pixel, and each keeps a device pixel at least.
+    const int l = rect.left();
+    const int t = rect.top();
+    const int w = rect.width();
+    const int h = rect.height();
+    if (w < 4 || h < 4) {
+        painter.fillRect(rect, Theme::EdgeOuterDark);
+        return;
+    }
+    painter.fillRect(QRect(l, t, w - 1, 1), Theme::EdgeOuterDark);
+    painter.fillRect(QRect(l, t, 1, h - 1), Theme::EdgeOuterDark);
+    painter.fillRect(QRect(l, t + h - 1, w, 1), Theme::EdgeOuterLight);
+    painter.fillRect(QRect(l + w - 1, t, 1, h), Theme::EdgeOuterLight);
+    painter.fillRect(QRect(l + 1, t + 1, w - 3, 1), Theme::EdgeInnerDark);
+    painter.fillRect(QRect(l + 1, t + 1, 1, h - 3), Theme::EdgeInnerDark);
+    painter.fillRect(QRect(l + 1, t + h - 2, w - 2, 1), Theme::EdgeInnerLight);
+    painter.fillRect(QRect(l + w - 2, t + 1, 1, h - 2), Theme::EdgeInnerLight);
+}
+
+namespace {
+
+// Paints the sunken edge after the frame's own painting, in place of the style's frame lines,
+// which at fractional or doubled scales leave gaps and uneven lines.
+class SunkenEdgePainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* frame = qobject_cast<QFrame*>(watched);
+        if (event->type() != QEvent::Paint || frame == nullptr) {
+            return false;
+        }
+        static_cast<QObject*>(frame)->event(event);
+        QPainter painter(frame);
+        DrawSunkenEdge(painter, frame->rect());
+        return true;
+    }
+};
+
+} // namespace
+
 void SetSunkenClientEdge(QFrame& frame) {
     // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and
-    // Midlight.
+    // Midlight: the style's colours match the edge drawn over them.
     QPalette palette = frame.palette();
     palette.setColor(QPalette::Dark, Theme::EdgeOuterDark);
     palette.setColor(QPalette::Light, Theme::EdgeOuterLight);
@@ -132,6 +178,12 @@ void SetSunkenClientEdge(QFrame& frame) {
     palette.setColor(QPalette::Midlight, Theme::EdgeInnerLight);
     frame.setPalette(palette);
     frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    const QString painterName = QStringLiteral("SunkenEdgePainter");
+    if (frame.findChild<QObject*>(painterName, Qt::FindDirectChildrenOnly) == nullptr) {
+        auto* painter = new SunkenEdgePainter(&frame);
+        painter->setObjectName(painterName);
+        frame.installEventFilter(painter);
+    }
 }
 
 void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& color, int inset) {

@@ -81,8 +81,12 @@ QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintD
 void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
                   const QColor& color, int align, bool elide = false);
 
-// Gives frame the classic sunken 2-px client edge: shadow and dark shadow above and on the left,
-// highlight and light below and on the right, whatever the style's own palette.
+// The classic sunken 2-px client edge just inside rect: dark above and on the left, light below
+// and on the right; whole at every scale factor of 1 or more.
+void DrawSunkenEdge(QPainter& painter, const QRect& rect);
+
+// Gives frame the sunken client edge: a 2-px frame, painted by DrawSunkenEdge over whatever the
+// style draws there.
 void SetSunkenClientEdge(QFrame& frame);
 
 // The keyboard focus on a control the program paints itself: a dotted 1-px rectangle in color,

@@ -122,7 +122,7 @@ MiniChartGeometry MiniChart::CurrentGeometry() const {
 
 void MiniChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
+    // The edge is painted by SetSunkenClientEdge's painter after this.
     const QRect client = contentsRect();
     painter.setClipRect(client);
     painter.translate(client.topLeft());

@@ -117,22 +117,3 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fo
         }
     }
 }
-
-void DrawSunkenEdge(QPainter& painter, const QRect& rect) {
-    const int l = rect.left();
-    const int t = rect.top();
-    const int w = rect.width();
-    const int h = rect.height();
-    if (w < 4 || h < 4) {
-        painter.fillRect(rect, Theme::EdgeOuterDark);
-        return;
-    }
-    painter.fillRect(QRect(l, t, w - 1, 1), Theme::EdgeOuterDark);
-    painter.fillRect(QRect(l, t, 1, h - 1), Theme::EdgeOuterDark);
-    painter.fillRect(QRect(l, t + h - 1, w, 1), Theme::EdgeOuterLight);
-    painter.fillRect(QRect(l + w - 1, t, 1, h), Theme::EdgeOuterLight);
-    painter.fillRect(QRect(l + 1, t + 1, w - 3, 1), Theme::EdgeInnerDark);
-    painter.fillRect(QRect(l + 1, t + 1, 1, h - 3), Theme::EdgeInnerDark);
-    painter.fillRect(QRect(l + 1, t + h - 2, w - 2, 1), Theme::EdgeInnerLight);
-    painter.fillRect(QRect(l + w - 2, t + 1, 1, h - 2), Theme::EdgeInnerLight);
-}

@@ -14,6 +14,3 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& geometry, const Fo
 
 // The width of the sunken edge around a chart window.
 constexpr int ChartEdgeWidth = 2;
-
-// A sunken 2-px edge just inside rect: dark above and on the left, light below and on the right.
-void DrawSunkenEdge(QPainter& painter, const QRect& rect);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,6 +57,29 @@ protected:
     std::unique_ptr<DashboardPanel> panel;
     const DashboardLayout layout = LayoutDashboard(884, 680);
 };
+
+// On a screen of a higher density the chart's and the list's sunken edges stay whole: no band of
+// pixels left unpainted inside them, no line broken into pieces, and at twice the size the edge of
+// the single-size picture doubled.
+class DashboardAtScale : public Dashboard, public ::testing::WithParamInterface<qreal> {};
+
+TEST_P(DashboardAtScale, SunkenEdgesAreWhole) {
+    const qreal scale = GetParam();
+    const QColor unpainted{18, 52, 86};
+    const QImage image = RenderWidgetScaled(*panel, scale, unpainted);
+    EXPECT_EQ(SunkenEdgeFaults(image, ToQRect(layout.miniChart), scale, unpainted).toStdString(), "");
+    EXPECT_EQ(SunkenEdgeFaults(image, ToQRect(layout.recentList), scale, unpainted).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DashboardAtScale, ::testing::Values(1.0, 1.25, 1.5, 2.0),
+                         [](const auto& info) { return std::to_string(qRound(info.param * 100)); });
+
+TEST_F(Dashboard, AtTwiceTheSizeTheEdgesAreTheSingleSizeEdgesDoubled) {
+    const QImage single = RenderWidget(*panel);
+    const QImage doubled = RenderWidgetScaled(*panel, 2, Qt::black);
+    EXPECT_EQ(DoubledBandFaults(single, doubled, ToQRect(layout.miniChart)).toStdString(), "");
+    EXPECT_EQ(DoubledBandFaults(single, doubled, ToQRect(layout.recentList)).toStdString(), "");
+}
 
 TEST_F(Dashboard, ChildrenInTheirOrderAndPlaces) {
     const QStringList names = {u"id1010"_s, u"id1011"_s, u"id1012"_s, u"id1013"_s, u"id1014"_s};
