@@ -1,24 +1,30 @@
 #include "app/MainWindow.h"
-#include "ui/OwnerButton.h"
-#include "ui/ReportList.h"
 #include "app/Sidebar.h"
 #include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
 #include "panels/incomes/IncomePanel.h"
 #include "panels/settings/SettingsPanel.h"
+#include "support/EntryPanelDriver.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
 #include "tools/shot/TextRecorder.h"
+#include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
+#include "ui/ReportList.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -247,11 +253,39 @@ TEST_F(MainWindowTest, EmptySizeIsNotLaidOut) {
     }
 }
 
+// Each list refresher resets its own list's model and no other; EndEdits ends the edits of both
+// entry panels. (The graph panel's refresher is checked by the graph tests.)
 TEST_F(MainWindowTest, RefreshersReachThePanels) {
-    Refreshers& r = app.Context().refreshers;
-    EXPECT_TRUE(r.recentList && r.assetList && r.incomeList && r.graphPanel && r.endEdits);
-    r.RefreshAll();
+    const Refreshers& r = app.Context().refreshers;
+    EXPECT_TRUE(r.graphPanel);
+    EntryPanelDriver assets(*Window().Assets());
+    EntryPanelDriver incomes(*Window().Incomes());
+    const QAbstractItemModel* models[] = {
+        Window().Dashboard()->findChild<QTableView*>(ControlName(IdRecentList))->model(),
+        assets.List()->model(), incomes.List()->model()};
+    const std::function<void()> refreshes[] = {[&r] { r.RefreshRecentList(); }, [&r] { r.RefreshAssetList(); },
+                                               [&r] { r.RefreshIncomeList(); }};
+    for (size_t i = 0; i < std::size(refreshes); ++i) {
+        std::vector<std::unique_ptr<QSignalSpy>> resets;
+        for (const QAbstractItemModel* model : models) {
+            resets.push_back(std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset));
+        }
+        refreshes[i]();
+        for (size_t k = 0; k < std::size(models); ++k) {
+            EXPECT_EQ(resets[k]->count(), k == i ? 1 : 0) << "refresher " << i << ", list " << k;
+        }
+    }
+
+    Window().show();
+    Window().ShowPanel(PanelAssetInput);
+    assets.ClickCell(0, 4);
+    Window().ShowPanel(PanelIncomeInput);
+    incomes.ClickCell(0, 4);
+    ASSERT_EQ(Window().Assets()->EditIndex(), 0);
+    ASSERT_EQ(Window().Incomes()->EditIndex(), 0);
     r.EndEdits();
+    EXPECT_EQ(Window().Assets()->EditIndex(), -1);
+    EXPECT_EQ(Window().Incomes()->EditIndex(), -1);
 }
 
 // The window shown and active, as at start-up: whichever list holds the focus frames no cell and
