@@ -99,20 +99,20 @@ std::u16string FormatSpending(int64_t spending) {
     return spending < 0 ? Minus + FormatYen(spending) : FormatYen(spending);
 }
 
-std::optional<Rgb> ChangeTextColor(std::u16string_view text) {
+std::optional<Tone> ChangeTextTone(std::u16string_view text) {
     if (text.starts_with(RiseArrow)) {
-        return AmountColor::Rise;
+        return Tone::Rise;
     }
     if (text.starts_with(FallArrow)) {
-        return AmountColor::Fall;
+        return Tone::Fall;
     }
     return std::nullopt;
 }
 
-Rgb AssetChangeColor(int64_t change) {
-    return change > 0 ? AmountColor::Rise : change < 0 ? AmountColor::Fall : AmountColor::TextPrimary;
+Tone AssetChangeTone(int64_t change) {
+    return change > 0 ? Tone::Rise : change < 0 ? Tone::Fall : Tone::Primary;
 }
 
-Rgb SpendingColor(int64_t spending) {
-    return spending < 0 ? AmountColor::Rise : AmountColor::TextPrimary;
+Tone SpendingTone(int64_t spending) {
+    return spending < 0 ? Tone::Rise : Tone::Primary;
 }

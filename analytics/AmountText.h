@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analytics/Tone.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,26 +50,11 @@ std::u16string FormatAssetChange(int64_t change);
 // The spending card's spending: ￥… at 0 or above, −￥… below 0.
 std::u16string FormatSpending(int64_t spending);
 
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-namespace AmountColor {
-constexpr Rgb Rise{42, 122, 42};
-constexpr Rgb Fall{170, 0, 0};
-constexpr Rgb TextPrimary{51, 51, 51};
-constexpr Rgb TextSecondary{102, 102, 102};
-} // namespace AmountColor
-
 // A change text starting with ▲ is drawn in Rise, one starting with ▼ in Fall; any other text
-// (std::nullopt) keeps the normal text colour of wherever it is shown.
-std::optional<Rgb> ChangeTextColor(std::u16string_view text);
+// (std::nullopt) keeps the normal text tone of wherever it is shown.
+std::optional<Tone> ChangeTextTone(std::u16string_view text);
 
-// Spending card: the asset change is Rise above 0, Fall below 0, TextPrimary at 0; the spending is
-// Rise when negative (assets grew by more than the income), else TextPrimary.
-Rgb AssetChangeColor(int64_t change);
-Rgb SpendingColor(int64_t spending);
+// Spending card: the asset change is Rise above 0, Fall below 0, Primary at 0; the spending is
+// Rise when negative (assets grew by more than the income), else Primary.
+Tone AssetChangeTone(int64_t change);
+Tone SpendingTone(int64_t spending);

@@ -14,10 +14,10 @@ void PaintAppIcon(QPainter& painter, int size) {
     const qreal s = size;
     // The sidebar's dark grey as the tile.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(51, 51, 51));
+    painter.setBrush(Theme::IconTile);
     painter.drawRoundedRect(QRectF(0, 0, s, s), s * 0.18, s * 0.18);
     // Three light bars: the monthly charts.
-    painter.setBrush(QColor(187, 187, 187));
+    painter.setBrush(Theme::IconBars);
     const qreal barWidth = s * 0.16;
     const qreal base = s * 0.82;
     const qreal heights[] = {0.22, 0.34, 0.28};
@@ -31,13 +31,13 @@ void PaintAppIcon(QPainter& painter, int size) {
     line.lineTo(s * 0.40, s * 0.42);
     line.lineTo(s * 0.60, s * 0.48);
     line.lineTo(s * 0.86, s * 0.20);
-    QPen pen(QColor(92, 190, 92), std::max<qreal>(1.5, s * 0.08), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(Theme::IconRise, std::max<qreal>(1.5, s * 0.08), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(line);
     // The newest snapshot as a white dot.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Theme::IconDot);
     painter.drawEllipse(QPointF(s * 0.86, s * 0.20), s * 0.07, s * 0.07);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/SidebarAccessibility.h"
+#include "ui/Theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,12 +10,6 @@
 
 namespace {
 
-const QColor SidebarBackground{51, 51, 51};
-const QColor SidebarSeparator{85, 85, 85};
-const QColor SidebarRowFill{68, 68, 68};
-const QColor SidebarSelectionBar{170, 170, 170};
-const QColor SidebarActiveText{255, 255, 255};
-const QColor SidebarInactiveText{187, 187, 187};
 constexpr int SelectionBarWidth = 3;
 
 } // namespace
@@ -45,14 +40,14 @@ void AssetSidebar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    painter.fillRect(0, 0, w, h, SidebarBackground);
-    painter.fillRect(0, SidebarTitleBottom - 1, w, 1, SidebarSeparator);
+    painter.fillRect(0, 0, w, h, Theme::SidebarBackground);
+    painter.fillRect(0, SidebarTitleBottom - 1, w, 1, Theme::SidebarSeparator);
     DrawTextLine(painter, Rect{12, 0, w - 4, SidebarTitleBottom}, QStringLiteral("Kinvarlet"), fonts_.FontBold,
-                 SidebarActiveText, Qt::AlignLeft | Qt::AlignVCenter);
+                 Theme::SidebarActiveText, Qt::AlignLeft | Qt::AlignVCenter);
     for (int item = 0; item < SidebarSettingsIndex; ++item) {
         PaintItem(painter, item);
     }
-    painter.fillRect(0, h - SidebarRowHeight - 1, w, 1, SidebarSeparator);
+    painter.fillRect(0, h - SidebarRowHeight - 1, w, 1, Theme::SidebarSeparator);
     PaintItem(painter, SidebarSettingsIndex);
 }
 
@@ -61,13 +56,13 @@ void AssetSidebar::PaintItem(QPainter& painter, int item) {
     const bool selected = SidebarItemPanel(item) == currentPanel_;
     const bool highlighted = selected || item == hover_;
     if (highlighted) {
-        painter.fillRect(ToQRect(row), SidebarRowFill);
+        painter.fillRect(ToQRect(row), Theme::SidebarRowFill);
     }
     if (selected) {
-        painter.fillRect(ToQRect(Rect{row.left, row.top, SelectionBarWidth, row.bottom}), SidebarSelectionBar);
+        painter.fillRect(ToQRect(Rect{row.left, row.top, SelectionBarWidth, row.bottom}), Theme::SidebarSelectionBar);
     }
     DrawTextLine(painter, Rect{16, row.top, row.right - 4, row.bottom}, SidebarItemText(item), fonts_.FontNormal,
-                 highlighted ? SidebarActiveText : SidebarInactiveText, Qt::AlignLeft | Qt::AlignVCenter);
+                 highlighted ? Theme::SidebarActiveText : Theme::SidebarInactiveText, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void AssetSidebar::mouseMoveEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Rect.h"
+#include "ui/Theme.h"
 
 #include <QColor>
 #include <QPoint>
@@ -15,8 +16,8 @@ class QPainter;
 
 // What the dashboard's mini chart and the graph panel's asset chart both draw over their plots:
 // the line through the snapshots and a dot on each snapshot, in the same colours and pixels.
-inline const QColor ChartLineColor{153, 153, 153};
-inline const QColor SnapshotDotColor{68, 68, 68};
+inline const QColor& ChartLineColor = Theme::ChartLine;
+inline const QColor& SnapshotDotColor = Theme::SnapshotDot;
 
 // The 2-px line through the points, aliased, in ChartLineColor: rounded where two segments meet
 // and cut square at the two ends, the same pixels as one QPainter::drawPolyline with a round-joined

@@ -6,10 +6,6 @@
 
 namespace {
 
-const QColor PrimaryFill{85, 85, 85};
-const QColor PrimaryFillPressed{51, 51, 51};
-const QColor PrimaryText{255, 255, 255};
-
 // Captions longer than this are cut, as a fixed caption buffer would.
 constexpr int CaptionCapacity = 63;
 
@@ -19,7 +15,7 @@ ButtonColors ButtonColorsFor(ButtonStyle style, bool pressed) {
     const QColor face = pressed ? Theme::ButtonFacePressed : Theme::ButtonFace;
     switch (style) {
     case ButtonStyle::Primary:
-        return {pressed ? PrimaryFillPressed : PrimaryFill, QColor(), PrimaryText};
+        return {pressed ? Theme::PrimaryButtonFillPressed : Theme::PrimaryButtonFill, QColor(), Theme::PrimaryButtonText};
     case ButtonStyle::Secondary:
     case ButtonStyle::Settings:
         return {face, Theme::Rule, Theme::TextSecondary};

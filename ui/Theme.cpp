@@ -200,3 +200,16 @@ void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& color, in
     painter.drawRect(mark);
     painter.restore();
 }
+
+const QColor& ToneColor(Tone tone) {
+    switch (tone) {
+    case Tone::Secondary:
+        return Theme::TextSecondary;
+    case Tone::Rise:
+        return Theme::Rise;
+    case Tone::Fall:
+        return Theme::Fall;
+    default:
+        return Theme::TextPrimary;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/Tone.h"
 #include "ui/Rect.h"
 
 #include <QColor>
@@ -23,7 +24,8 @@ struct Fonts {
 // Created in the order FontSmall, FontNormal, FontBold, FontHeader, FontLarge.
 Fonts CreateFonts();
 
-// The recurring colours of the theme.
+// Every colour the program paints, each value written once: an entry that shares another's value
+// names that entry. The panels, the sidebar, the buttons and the icon take their colours from here.
 namespace Theme {
 inline const QColor Background{244, 244, 244};    // panel background (BackgroundBrush)
 inline const QColor CardFill{255, 255, 255};      // card interior
@@ -42,9 +44,42 @@ inline const QColor ButtonFacePressed{224, 224, 224};
 // two light ones below and on the right.
 inline const QColor EdgeOuterDark{160, 160, 160};
 inline const QColor EdgeInnerDark{105, 105, 105};
-inline const QColor EdgeOuterLight{255, 255, 255};
+inline const QColor& EdgeOuterLight = CardFill;
 inline const QColor EdgeInnerLight{227, 227, 227};
+
+// The primary button: a dark face, the text colour's darker grey while held, a white caption.
+inline const QColor PrimaryButtonFill{85, 85, 85};
+inline const QColor& PrimaryButtonFillPressed = TextPrimary;
+inline const QColor& PrimaryButtonText = CardFill;
+
+// The line through the snapshots and their dots in both asset charts, and the month boundaries.
+inline const QColor ChartLine{153, 153, 153};
+inline const QColor SnapshotDot{68, 68, 68};
+inline const QColor MonthBoundary{210, 210, 210};
+
+// The monthly bars and their legend swatches.
+inline const QColor BarIncrease{106, 170, 106};
+inline const QColor BarDecrease{192, 96, 96};
+inline const QColor BarIncome{74, 122, 181};
+inline const QColor BarSpending{181, 138, 74};
+
+// The sidebar: the darkest grey of the texts as its ground, rows a step lighter.
+inline const QColor& SidebarBackground = TextPrimary;
+inline const QColor& SidebarSeparator = PrimaryButtonFill;
+inline const QColor& SidebarRowFill = SnapshotDot;
+inline const QColor SidebarSelectionBar{170, 170, 170};
+inline const QColor& SidebarActiveText = CardFill;
+inline const QColor& SidebarInactiveText = Rule;
+
+// The program's icon: the sidebar's tile, light bars, a rising line and a white dot.
+inline const QColor& IconTile = SidebarBackground;
+inline const QColor& IconBars = SidebarInactiveText;
+inline const QColor IconRise{92, 190, 92};
+inline const QColor& IconDot = CardFill;
 } // namespace Theme
+
+// The colour of a tone: the text colours for Primary and Secondary, Theme::Rise and Theme::Fall.
+const QColor& ToneColor(Tone tone);
 
 // Rect has exclusive right and bottom edges; QRect's right() and bottom() are inclusive.
 inline QRect ToQRect(const Rect& r) {

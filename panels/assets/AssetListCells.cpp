@@ -28,9 +28,9 @@ std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t ro
     }
 }
 
-std::optional<Rgb> AssetListCellColor(const std::vector<AssetRecord>& list, size_t row, int column) {
+std::optional<Tone> AssetListCellTone(const std::vector<AssetRecord>& list, size_t row, int column) {
     if (column != AssetChangeColumn) {
         return std::nullopt;
     }
-    return ChangeTextColor(ChangeText(list, row));
+    return ChangeTextTone(ChangeText(list, row));
 }

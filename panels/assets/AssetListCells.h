@@ -23,5 +23,5 @@ inline constexpr std::array<ListColumn, 6> AssetListColumns{{
 
 // The text of one cell; row must be a position in list.
 std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t row, int column);
-// The colour of one cell: rises and falls in the change column, otherwise the list's own colour.
-std::optional<Rgb> AssetListCellColor(const std::vector<AssetRecord>& list, size_t row, int column);
+// The tone of one cell: rises and falls in the change column, otherwise the list's own colour.
+std::optional<Tone> AssetListCellTone(const std::vector<AssetRecord>& list, size_t row, int column);

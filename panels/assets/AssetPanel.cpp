@@ -38,7 +38,7 @@ EntryListSource AssetRows(const DataStore& store) {
     return {
         [&store] { return store.ledger.AssetList.size(); },
         [&store](size_t row, int column) { return AssetListCellText(store.ledger.AssetList, row, column); },
-        [&store](size_t row, int column) { return AssetListCellColor(store.ledger.AssetList, row, column); }};
+        [&store](size_t row, int column) { return AssetListCellTone(store.ledger.AssetList, row, column); }};
 }
 
 } // namespace

@@ -23,9 +23,9 @@ void DrawSummaryCard(QPainter& painter, const Rect& rect, const CardText& card, 
     DrawTextLine(painter, Rect{left, rect.top + 10, right, rect.top + 24}, ToQString(card.title),
                  fonts.FontSmall, Theme::TextMuted, TopLeft, true);
     DrawTextLine(painter, Rect{left, rect.top + 26, right, rect.top + 54}, ToQString(card.value),
-                 fonts.FontLarge, ToQColor(card.valueColor), TopLeft, true);
+                 fonts.FontLarge, ToneColor(card.valueTone), TopLeft, true);
     DrawTextLine(painter, Rect{left, rect.top + 56, right, rect.top + 70}, ToQString(card.sub),
-                 fonts.FontSmall, ToQColor(card.subColor), TopLeft, true);
+                 fonts.FontSmall, ToneColor(card.subTone), TopLeft, true);
 }
 
 void DrawMetricTile(QPainter& painter, const Rect& rect, const QString& caption, const QString& value,
@@ -43,7 +43,7 @@ void PaintSpendingCard(QPainter& painter, const DashboardLayout& layout, const S
     for (size_t i = 0; i < card.tiles.size(); ++i) {
         const MetricTile& tile = card.tiles[i];
         DrawMetricTile(painter, layout.tiles[i], ToQString(tile.caption), ToQString(tile.value),
-                       ToQColor(tile.valueColor), fonts);
+                       ToneColor(tile.valueTone), fonts);
     }
     DrawTextLine(painter, layout.note, ToQString(card.note), fonts.FontSmall, Theme::TextMuted,
                  Qt::AlignLeft | Qt::AlignVCenter, true);

@@ -17,10 +17,6 @@ inline const QString ChartSectionTitle = QStringLiteral("資産推移（直近1�
 inline const QString ChartLegendText = QStringLiteral("● 実際の入力点　― 補間線");
 inline const QString HistorySectionTitle = QStringLiteral("直近の入力履歴");
 
-inline QColor ToQColor(const Rgb& c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 // One summary card filling rect: the white card, its caption, large value and small line.
 void DrawSummaryCard(QPainter& painter, const Rect& rect, const CardText& card, const Fonts& fonts);
 

@@ -19,6 +19,6 @@ RecentRow RecentListRow(const std::vector<AssetRecord>& assets, size_t i) {
     }
     row.change = FormatChangeText(ChangeTextKind::RecentList, r.amount, older);
     row.memo = r.memo.Str();
-    row.changeColor = ChangeTextColor(row.change);
+    row.changeTone = ChangeTextTone(row.change);
     return row;
 }

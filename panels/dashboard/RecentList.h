@@ -24,8 +24,8 @@ struct RecentRow {
     std::u16string amount; // "￥2,150,000"
     std::u16string change; // against the next older snapshot, even the one not shown; ― for none
     std::u16string memo;
-    // The change column's colour; none keeps the list's normal text colour.
-    std::optional<Rgb> changeColor;
+    // The change column's tone; none keeps the list's normal text colour.
+    std::optional<Tone> changeTone;
 
     friend bool operator==(const RecentRow&, const RecentRow&) = default;
 };

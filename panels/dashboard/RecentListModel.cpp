@@ -3,6 +3,7 @@
 #include "panels/dashboard/RecentList.h"
 #include "store/Ledger.h"
 
+#include "ui/Theme.h"
 #include "ui/ToQString.h"
 #include "ui/ToolTips.h"
 
@@ -33,8 +34,8 @@ QVariant RecentListModel::data(const QModelIndex& index, int role) const {
         return index.column() == RecentListMemoColumn ? MemoToolTip(row.memo) : QVariant();
     }
     if (role == Qt::ForegroundRole) {
-        if (index.column() == RecentListChangeColumn && row.changeColor) {
-            return QColor(row.changeColor->r, row.changeColor->g, row.changeColor->b);
+        if (index.column() == RecentListChangeColumn && row.changeTone) {
+            return ToneColor(*row.changeTone);
         }
         return {}; // the view's normal text colour
     }

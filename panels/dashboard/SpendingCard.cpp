@@ -32,20 +32,20 @@ SpendingCard ComputeSpendingCard(const Ledger& ledger, int32_t todayYear, int32_
     if (s.isComputable) {
         // Only the income up to the cut-off: the asset change covers no more than that either.
         income.value = FormatYen(s.incomeToEnd);
-        income.valueColor = AmountColor::TextPrimary;
+        income.valueTone = Tone::Primary;
         change.value = FormatAssetChange(s.assetChange);
-        change.valueColor = AssetChangeColor(s.assetChange);
+        change.valueTone = AssetChangeTone(s.assetChange);
         spending.value = FormatSpending(s.spending);
-        spending.valueColor = SpendingColor(s.spending);
+        spending.valueTone = SpendingTone(s.spending);
         card.note = u"※ 支出は直接入力せず、「収入 − 資産の増減」から自動算出した概算値。"
                     u"資産入力の間隔が空くほど誤差が大きくなります。";
     } else {
         income.value = NoValue;
-        income.valueColor = AmountColor::TextPrimary;
+        income.valueTone = Tone::Primary;
         change.value = NoValue;
-        change.valueColor = AmountColor::TextSecondary;
+        change.valueTone = Tone::Secondary;
         spending.value = NoValue;
-        spending.valueColor = AmountColor::TextSecondary;
+        spending.valueTone = Tone::Secondary;
         card.note = u"※ 今月は資産の補間範囲外のため算出できません。資産入力を追加すると支出が出ます。";
     }
     return card;

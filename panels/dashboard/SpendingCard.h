@@ -12,7 +12,7 @@
 struct MetricTile {
     std::u16string caption;
     std::u16string value;
-    Rgb valueColor;
+    Tone valueTone;
 
     friend bool operator==(const MetricTile&, const MetricTile&) = default;
 };

@@ -22,25 +22,25 @@ void RefreshSummaryCards(SummaryCards& cards, const Ledger& ledger, int32_t toda
         total.sub = u"データなし";
         change.value = NoValue;
         change.sub = NoValue;
-        total.valueColor = total.subColor = AmountColor::TextSecondary;
-        change.valueColor = change.subColor = AmountColor::TextSecondary;
+        total.valueTone = total.subTone = Tone::Secondary;
+        change.valueTone = change.subTone = Tone::Secondary;
     } else {
         const AssetRecord& newest = assets[0];
         total.value = FormatYen(newest.amount);
         total.sub = u"最終入力：" + FormatSlashDate(newest.year, newest.month, newest.day);
-        total.valueColor = AmountColor::TextPrimary;
-        total.subColor = AmountColor::TextSecondary;
+        total.valueTone = Tone::Primary;
+        total.subTone = Tone::Secondary;
         if (assets.size() == 1) {
             change.value = NoValue;
             change.sub = NoValue;
-            change.valueColor = change.subColor = AmountColor::TextSecondary;
+            change.valueTone = change.subTone = Tone::Secondary;
         } else {
             const int64_t previous = assets[1].amount;
             change.value = FormatChangeText(ChangeTextKind::DashboardValue, newest.amount, previous);
             change.sub = FormatChangeText(ChangeTextKind::DashboardPercent, newest.amount, previous);
             // The value line always starts with an arrow here: no change reads as a rise of ￥0.
-            change.valueColor = change.subColor =
-                ChangeTextColor(change.value).value_or(AmountColor::TextPrimary);
+            change.valueTone = change.subTone =
+                ChangeTextTone(change.value).value_or(Tone::Primary);
         }
     }
     RefreshIncomeCard(cards, ledger.IncomeList, todayYear, todayMonth);
@@ -67,6 +67,6 @@ void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& inc
     card.title = u"今月の収入";
     card.value = FormatYen(sum);
     card.sub = FormatAscii("%04d/%02d", todayYear, todayMonth) + u" 累計・" + FormatAscii("%d", count) + u"件";
-    card.valueColor = AmountColor::TextPrimary;
-    card.subColor = AmountColor::TextSecondary;
+    card.valueTone = Tone::Primary;
+    card.subTone = Tone::Secondary;
 }

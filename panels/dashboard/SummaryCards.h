@@ -13,8 +13,8 @@ struct CardText {
     std::u16string title;
     std::u16string value; // the large figure
     std::u16string sub;   // the small line under it
-    Rgb valueColor;
-    Rgb subColor;
+    Tone valueTone;
+    Tone subTone;
 
     friend bool operator==(const CardText&, const CardText&) = default;
 };

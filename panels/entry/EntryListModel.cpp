@@ -1,5 +1,6 @@
 #include "panels/entry/EntryListModel.h"
 
+#include "ui/Theme.h"
 #include "ui/ToQString.h"
 #include "ui/ToolTips.h"
 
@@ -46,9 +47,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
         // A memo too long for its column ends with "…": the tooltip shows all of it.
         return index.column() == MemoColumn ? MemoToolTip(source_.text(row, index.column())) : QVariant();
     case Qt::ForegroundRole:
-        if (source_.color) {
-            if (const std::optional<Rgb> c = source_.color(row, index.column())) {
-                return QColor(c->r, c->g, c->b);
+        if (source_.tone) {
+            if (const std::optional<Tone> tone = source_.tone(row, index.column())) {
+                return ToneColor(*tone);
             }
         }
         return {};

@@ -16,7 +16,7 @@ struct EntryListSource {
     std::function<size_t()> rowCount;
     std::function<std::u16string(size_t row, int column)> text;
     // Empty, or std::nullopt for a cell: the list's own text colour.
-    std::function<std::optional<Rgb>(size_t row, int column)> color;
+    std::function<std::optional<Tone>(size_t row, int column)> tone;
 };
 
 // A read-only table over one list of the Ledger. Nothing is copied or cached: a refresh is a model

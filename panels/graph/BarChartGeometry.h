@@ -29,10 +29,10 @@ namespace BarColors {
 inline const QColor& ZeroLine = Theme::TextMuted;
 inline const QColor& Axis = Theme::CardBorder;
 inline const QColor& Label = Theme::TextMuted; // value and month labels, the message of missing data
-inline const QColor Increase{106, 170, 106};
-inline const QColor Decrease{192, 96, 96};
-inline const QColor Income{74, 122, 181};
-inline const QColor Spending{181, 138, 74};
+inline const QColor& Increase = Theme::BarIncrease;
+inline const QColor& Decrease = Theme::BarDecrease;
+inline const QColor& Income = Theme::BarIncome;
+inline const QColor& Spending = Theme::BarSpending;
 } // namespace BarColors
 
 // The chart's message when no month has a value.

@@ -18,7 +18,7 @@
 // ground, grid and value labels the theme's chart colours.
 namespace LineColors {
 inline const QColor& Axis = Theme::CardBorder;
-inline const QColor MonthBoundary{210, 210, 210};
+inline const QColor& MonthBoundary = Theme::MonthBoundary;
 inline const QColor& MonthLabel = Theme::Rule;
 inline const QColor& Label = Theme::TextMuted; // date labels
 } // namespace LineColors

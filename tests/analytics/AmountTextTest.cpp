@@ -145,20 +145,15 @@ TEST(AmountText, SpendingCardAmounts) {
     }
 }
 
-TEST(AmountText, Colours) {
-    EXPECT_EQ(AmountColor::Rise, (Rgb{42, 122, 42}));
-    EXPECT_EQ(AmountColor::Fall, (Rgb{170, 0, 0}));
-    EXPECT_EQ(AmountColor::TextPrimary, (Rgb{51, 51, 51}));
-    EXPECT_EQ(AmountColor::TextSecondary, (Rgb{102, 102, 102}));
-
+TEST(AmountText, Tones) {
     // By the first character of the text only.
     const struct {
         std::u16string_view text;
-        std::optional<Rgb> colour;
+        std::optional<Tone> colour;
     } texts[] = {
-        {u"\u25B2 \uFF0B\uFFE50", AmountColor::Rise},
-        {u"\u25B2 +\uFFE585,000", AmountColor::Rise},
-        {u"\u25BC \u2212\uFFE585,000", AmountColor::Fall},
+        {u"\u25B2 \uFF0B\uFFE50", Tone::Rise},
+        {u"\u25B2 +\uFFE585,000", Tone::Rise},
+        {u"\u25BC \u2212\uFFE585,000", Tone::Fall},
         {u"\u00B10", std::nullopt},
         {u"\u2015", std::nullopt},
         {u"\u2212\uFF08\u521D\u56DE\uFF09", std::nullopt},
@@ -166,15 +161,15 @@ TEST(AmountText, Colours) {
         {u" \u25B2", std::nullopt},
     };
     for (const auto& t : texts) {
-        EXPECT_EQ(ChangeTextColor(t.text), t.colour) << Utf8(t.text);
+        EXPECT_EQ(ChangeTextTone(t.text), t.colour) << Utf8(t.text);
     }
 
-    EXPECT_EQ(AssetChangeColor(1), AmountColor::Rise);
-    EXPECT_EQ(AssetChangeColor(-1), AmountColor::Fall);
-    EXPECT_EQ(AssetChangeColor(0), AmountColor::TextPrimary);
-    EXPECT_EQ(SpendingColor(-1), AmountColor::Rise);
-    EXPECT_EQ(SpendingColor(0), AmountColor::TextPrimary);
-    EXPECT_EQ(SpendingColor(1), AmountColor::TextPrimary);
+    EXPECT_EQ(AssetChangeTone(1), Tone::Rise);
+    EXPECT_EQ(AssetChangeTone(-1), Tone::Fall);
+    EXPECT_EQ(AssetChangeTone(0), Tone::Primary);
+    EXPECT_EQ(SpendingTone(-1), Tone::Rise);
+    EXPECT_EQ(SpendingTone(0), Tone::Primary);
+    EXPECT_EQ(SpendingTone(1), Tone::Primary);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Row {
     const char* total;
     const char* change;
     const char* memo;
-    std::optional<Rgb> changeColor;
+    std::optional<Tone> changeTone;
 };
 
 void ExpectRows(const std::vector<AssetRecord>& list, const std::vector<Row>& rows) {
@@ -28,15 +28,15 @@ void ExpectRows(const std::vector<AssetRecord>& list, const std::vector<Row>& ro
         EXPECT_EQ(U8(AssetListCellText(list, i, 3)), rows[i].memo);
         EXPECT_EQ(U8(AssetListCellText(list, i, 4)), "編集");
         EXPECT_EQ(U8(AssetListCellText(list, i, 5)), "削除");
-        EXPECT_EQ(AssetListCellColor(list, i, 2), rows[i].changeColor);
+        EXPECT_EQ(AssetListCellTone(list, i, 2), rows[i].changeTone);
         for (const int other : {0, 1, 3, 4, 5}) {
-            EXPECT_EQ(AssetListCellColor(list, i, other), std::nullopt) << "column " << other;
+            EXPECT_EQ(AssetListCellTone(list, i, other), std::nullopt) << "column " << other;
         }
     }
 }
 
-const Rgb Green{42, 122, 42};
-const Rgb Red{170, 0, 0};
+const Tone Green = Tone::Rise;
+const Tone Red = Tone::Fall;
 
 TEST(AssetListCells, ChangesAgainstTheRowBelow) {
     ExpectRows(

@@ -19,8 +19,9 @@ inline Ledger SpringOf2024() {
     return ledger;
 }
 
-inline void PrintTo(const Rgb& c, std::ostream* os) {
-    *os << "RGB(" << c.r << ", " << c.g << ", " << c.b << ")";
+inline void PrintTo(Tone tone, std::ostream* os) {
+    static constexpr const char* Names[] = {"Primary", "Secondary", "Rise", "Fall"};
+    *os << Names[static_cast<int>(tone)];
 }
 
 // Readable UTF-16 in failure messages.

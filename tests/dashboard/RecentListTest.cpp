@@ -11,8 +11,8 @@
 
 namespace {
 
-const Rgb Green{42, 122, 42};
-const Rgb Red{170, 0, 0};
+const Tone Green = Tone::Rise;
+const Tone Red = Tone::Fall;
 
 } // namespace
 

@@ -6,16 +6,16 @@
 
 void PrintTo(const MetricTile& t, std::ostream* os) {
     *os << "{" << Utf8(t.caption) << " | " << Utf8(t.value) << " | ";
-    PrintTo(t.valueColor, os);
+    PrintTo(t.valueTone, os);
     *os << "}";
 }
 
 namespace {
 
-const Rgb Primary{51, 51, 51};
-const Rgb Secondary{102, 102, 102};
-const Rgb Green{42, 122, 42};
-const Rgb Red{170, 0, 0};
+const Tone Primary = Tone::Primary;
+const Tone Secondary = Tone::Secondary;
+const Tone Green = Tone::Rise;
+const Tone Red = Tone::Fall;
 
 const std::u16string PlainTitle = u"今月の支出（概算）";
 const std::u16string ComputableNote =
@@ -81,9 +81,9 @@ struct TileColourCase {
     const char* name;
     int64_t aprilAmount; // the snapshot of 04-01; 05-01 holds 1,000,000
     std::u16string change;
-    Rgb changeColor;
+    Tone changeTone;
     std::u16string spending;
-    Rgb spendingColor;
+    Tone spendingTone;
 };
 
 void PrintTo(const TileColourCase& c, std::ostream* os) {
@@ -99,8 +99,8 @@ TEST_P(SpendingTiles, SignsAndColoursFollowTheFigures) {
     // Today in April: April runs to 05-01 with no cut-off, and has no income of its own.
     const SpendingCard card = ComputeSpendingCard(ledger, 2024, 4);
     ASSERT_TRUE(card.summary.isComputable);
-    EXPECT_EQ(card.tiles[1], (MetricTile{u"資産増減", c.change, c.changeColor}));
-    EXPECT_EQ(card.tiles[2], (MetricTile{u"支出（収入−資産増減）", c.spending, c.spendingColor}));
+    EXPECT_EQ(card.tiles[1], (MetricTile{u"資産増減", c.change, c.changeTone}));
+    EXPECT_EQ(card.tiles[2], (MetricTile{u"支出（収入−資産増減）", c.spending, c.spendingTone}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

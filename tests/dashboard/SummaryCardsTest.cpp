@@ -6,18 +6,18 @@
 
 void PrintTo(const CardText& c, std::ostream* os) {
     *os << "{" << Utf8(c.title) << " | " << Utf8(c.value) << " ";
-    PrintTo(c.valueColor, os);
+    PrintTo(c.valueTone, os);
     *os << " | " << Utf8(c.sub) << " ";
-    PrintTo(c.subColor, os);
+    PrintTo(c.subTone, os);
     *os << "}";
 }
 
 namespace {
 
-const Rgb Primary{51, 51, 51};
-const Rgb Secondary{102, 102, 102};
-const Rgb Green{42, 122, 42};
-const Rgb Red{170, 0, 0};
+const Tone Primary = Tone::Primary;
+const Tone Secondary = Tone::Secondary;
+const Tone Green = Tone::Rise;
+const Tone Red = Tone::Fall;
 
 SummaryCards Refreshed(const Ledger& ledger, int32_t year = 2024, int32_t month = 5) {
     SummaryCards cards;
@@ -48,7 +48,7 @@ struct ChangeCase {
     int64_t previous;
     std::u16string value;
     std::u16string sub;
-    Rgb color;
+    Tone tone;
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) {
@@ -62,7 +62,7 @@ TEST_P(ChangeCard, ValueAndPercentageAgainstThePreviousSnapshot) {
     Ledger ledger;
     ledger.AssetList = {Asset(2024, 5, 3, c.newest), Asset(2024, 4, 3, c.previous)};
     const SummaryCards cards = Refreshed(ledger);
-    EXPECT_EQ(cards[1], (CardText{u"前回比", c.value, c.sub, c.color, c.color}));
+    EXPECT_EQ(cards[1], (CardText{u"前回比", c.value, c.sub, c.tone, c.tone}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,9 +20,9 @@ protected:
                           [this](size_t row, int column) {
                               return column == 0 ? Utf8ToUtf16(std::to_string(values[row])) : u"編集";
                           },
-                          [this](size_t row, int column) -> std::optional<Rgb> {
+                          [this](size_t row, int column) -> std::optional<Tone> {
                               if (column == 0 && values[row] < 0) {
-                                  return Rgb{170, 0, 0};
+                                  return Tone::Fall;
                               }
                               return std::nullopt;
                           }},

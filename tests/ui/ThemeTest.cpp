@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Five, CreateFontsTest,
                                            FontCase{"Large", &Fonts::FontLarge, 20, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The analytics say how a figure reads; these are the colours the screen shows for it.
+TEST(ToneColor, EachToneHasItsColour) {
+    const std::pair<Tone, QColor> cases[] = {{Tone::Primary, QColor(51, 51, 51)},
+                                             {Tone::Secondary, QColor(102, 102, 102)},
+                                             {Tone::Rise, QColor(42, 122, 42)},
+                                             {Tone::Fall, QColor(170, 0, 0)}};
+    for (const auto& [tone, colour] : cases) {
+        EXPECT_EQ(ToneColor(tone), colour) << static_cast<int>(tone);
+    }
+}
+
 TEST(DrawSectionHeader, IgnoresTheBottomEdge) {
     const Fonts fonts = CreateFonts();
     const auto header = [&fonts](int bottom) {
