@@ -15,7 +15,6 @@ public:
     void RefreshAssetList() { RefreshList(); }
     // The entry form back to new-entry mode.
     void ResetAssetForm() { ResetForm(); }
-    int assetEditIndex() const { return EditIndex(); }
 };
 
 // The asset panel's controls.

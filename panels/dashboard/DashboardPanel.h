@@ -32,7 +32,7 @@ public:
     void RefreshRecentList();
 
     // The texts of the three summary cards, as last computed.
-    const SummaryCards& summaryCards() const { return summaryCards_; }
+    const SummaryCards& Cards() const { return summaryCards_; }
 
     // The spending card, which the panel paints itself: its title, tiles and note.
     QString AccessibleSummaryText() const override;

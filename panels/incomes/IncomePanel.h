@@ -15,7 +15,6 @@ public:
     void RefreshIncomeList() { RefreshList(); }
     // The entry form back to new-entry mode, the category back to "給与".
     void ResetIncomeForm() { ResetForm(); }
-    int incomeEditIndex() const { return EditIndex(); }
 };
 
 // The income panel's controls.

@@ -24,7 +24,7 @@ TEST(AssetDashboardTest, TotalsAndRecentListFollowAnUpdateToAnOlderDate) {
     DashboardPanel& dashboard = *app.Window().Dashboard();
     const QAbstractItemModel& recent = *dashboard.findChild<QTableView*>(ControlName(IdRecentList))->model();
     const auto totalCard = [&dashboard] {
-        const QString value = QString::fromStdU16String(dashboard.summaryCards()[0].value);
+        const QString value = QString::fromStdU16String(dashboard.Cards()[0].value);
         EXPECT_FALSE(FindTexts(RecordTexts(dashboard), value).isEmpty())
             << value.toStdString() << " not painted";
         return value;

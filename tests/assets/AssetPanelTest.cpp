@@ -46,12 +46,12 @@ protected:
     }
     std::vector<AssetRecord>& Assets() { return env.pc.store.ledger.AssetList; }
     void ExpectNewEntryMode() {
-        EXPECT_EQ(panel.assetEditIndex(), -1);
+        EXPECT_EQ(panel.EditIndex(), -1);
         EXPECT_EQ(ui.Register()->text(), QStringLiteral("登録する"));
         EXPECT_FALSE(ui.Cancel()->isVisible());
     }
     void ExpectEditing(int index) {
-        EXPECT_EQ(panel.assetEditIndex(), index);
+        EXPECT_EQ(panel.EditIndex(), index);
         EXPECT_EQ(ui.Register()->text(), QStringLiteral("更新する"));
         EXPECT_TRUE(ui.Cancel()->isVisible());
     }
@@ -520,7 +520,7 @@ TEST(AssetPanelUpdateGuard, AListChangedWhileAskingIsNotTouched) {
     ASSERT_EQ(dialogs.Messages().size(), 2u);
     EXPECT_EQ(dialogs.Messages()[1].icon, MessageIcon::Warning);
     EXPECT_EQ(assets, (std::vector<AssetRecord>{Asset(2026, 4, 5, 5)}));
-    EXPECT_EQ(panel.assetEditIndex(), -1);
+    EXPECT_EQ(panel.EditIndex(), -1);
     EXPECT_EQ(ui.Amount()->text(), QStringLiteral("44"));
 }
 

@@ -95,7 +95,7 @@ TEST_F(Dashboard, ChildrenInTheirOrderAndPlaces) {
         auto* card = panel->findChild<SummaryCardWidget*>(names[i]);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->geometry(), ToQRect(layout.cards[i])) << i;
-        EXPECT_EQ(&card->Card(), &panel->summaryCards()[static_cast<size_t>(i)]);
+        EXPECT_EQ(&card->Card(), &panel->Cards()[static_cast<size_t>(i)]);
     }
     EXPECT_EQ(Chart().geometry(), ToQRect(layout.miniChart));
     EXPECT_EQ(List().geometry(), ToQRect(layout.recentList));
@@ -327,11 +327,11 @@ TEST_F(Dashboard, RefreshRecentListFollowsTheLedger) {
     pc.store.ledger.AssetList.insert(pc.store.ledger.AssetList.begin(), Asset(2024, 5, 10, 2100000));
     pc.store.ledger.IncomeList.insert(pc.store.ledger.IncomeList.begin(), Income(2024, 5, 12, 7000));
     // Until the refresh the cards and the list keep what they showed.
-    EXPECT_EQ(panel->summaryCards()[0].value, u"￥2,150,000");
+    EXPECT_EQ(panel->Cards()[0].value, u"￥2,150,000");
     panel->RefreshRecentList();
-    EXPECT_EQ(panel->summaryCards()[0].value, u"￥2,100,000");
-    EXPECT_EQ(panel->summaryCards()[1].value, u"▼ −￥50,000");
-    EXPECT_EQ(panel->summaryCards()[2].sub, u"2024/05 累計・3件");
+    EXPECT_EQ(panel->Cards()[0].value, u"￥2,100,000");
+    EXPECT_EQ(panel->Cards()[1].value, u"▼ −￥50,000");
+    EXPECT_EQ(panel->Cards()[2].sub, u"2024/05 累計・3件");
     ASSERT_EQ(List().model()->rowCount(), 4);
     EXPECT_EQ(List().model()->index(0, 0).data().toString(), u"2024/05/10"_s);
     EXPECT_EQ(List().model()->index(0, 2).data().toString(), u"▼ −￥50,000"_s);

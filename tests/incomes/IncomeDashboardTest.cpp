@@ -40,7 +40,7 @@ protected:
             EXPECT_FALSE(FindTexts(texts, q).isEmpty()) << q.toStdString() << " is not painted";
             return q;
         };
-        const CardText& card = dashboard.summaryCards()[2];
+        const CardText& card = dashboard.Cards()[2];
         const SpendingCard spending = ComputeSpendingCard(app.Store().ledger, 2026, 4);
         return {painted(card.value), painted(card.sub), painted(spending.tiles[0].value),
                 painted(spending.tiles[2].value)};

@@ -181,7 +181,7 @@ TEST_F(IncomePanelTest, TheCategoryStaysAfterANewEntryAndGoesBackAtTheEndOfAnEdi
     EXPECT_EQ(CategoryShown(), QStringLiteral("その他"));
     ui.ClickCell(1, 5);
     EXPECT_EQ(CategoryShown(), QStringLiteral("給与"));
-    EXPECT_EQ(panel.incomeEditIndex(), -1);
+    EXPECT_EQ(panel.EditIndex(), -1);
 }
 
 TEST_F(IncomePanelTest, NoCategorySelectedReadsAsTheFirst) {
@@ -224,9 +224,9 @@ TEST_F(IncomePanelTest, OnlyTheActionCellsOfRowsAct) {
     }
     ui.ClickBelowRows();
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(panel.incomeEditIndex(), -1);
+    EXPECT_EQ(panel.EditIndex(), -1);
     ui.ClickCell(1, 4);
-    EXPECT_EQ(panel.incomeEditIndex(), 1);
+    EXPECT_EQ(panel.EditIndex(), 1);
     EXPECT_EQ(CategoryShown(), QStringLiteral("副収入"));
 }
 

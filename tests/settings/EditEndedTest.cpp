@@ -48,8 +48,8 @@ protected:
         return *app.Window().Assets();
     }
     int EditIndex() {
-        return GetParam().panel == PanelAssetInput ? app.Window().Assets()->assetEditIndex()
-                                                   : app.Window().Incomes()->incomeEditIndex();
+        return GetParam().panel == PanelAssetInput ? app.Window().Assets()->EditIndex()
+                                                   : app.Window().Incomes()->EditIndex();
     }
     size_t ListSize() {
         return GetParam().panel == PanelAssetInput ? app.Store().ledger.AssetList.size()
