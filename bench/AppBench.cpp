@@ -19,22 +19,38 @@ namespace {
 
 constexpr int StartsPerRun = 10;
 
+// The per-user folder holding the ledger, and what a started program asks of the seams.
+struct AppBench {
+    explicit AppBench(const Ledger& ledger) : appData(ledger) {}
+
+    // The program started as the user starts it; false (and the run marked failed) when it did not.
+    bool Start(benchmark::State& state, std::optional<Application>& app) {
+        app.emplace(dialogs, clock);
+        if (!app->Start()) {
+            state.SkipWithError("start-up failed");
+            return false;
+        }
+        return true;
+    }
+
+    BenchAppData appData;
+    AnswerFirst dialogs;
+    BenchClock clock;
+};
+
 // The data start-up (storage location, open, integrity of the tables as read, both lists loaded),
 // the main window's creation and the first paint of the dashboard into an offscreen image at the
 // window's opening size.
 void RunStartup(benchmark::State& state, const Ledger& ledger) {
-    BenchAppData appData(ledger);
-    if (!appData.Ok()) {
+    AppBench bench(ledger);
+    if (!bench.appData.Ok()) {
         state.SkipWithError("setup failed");
         return;
     }
-    AnswerFirst dialogs;
-    BenchClock clock;
     QImage image(DefaultWindowSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        std::optional<Application> app(std::in_place, dialogs, clock);
-        if (!app->Start()) {
-            state.SkipWithError("start-up failed");
+        std::optional<Application> app;
+        if (!bench.Start(state, app)) {
             break;
         }
         MainWindow& window = *app->Window();
@@ -58,18 +74,15 @@ void BM_Startup_Growth(benchmark::State& state) {
 // Closing the window after every change was saved: the shutdown writes nothing and closes the
 // database; the window and the lists are then released as the program ends.
 void RunShutdown(benchmark::State& state, const Ledger& ledger) {
-    BenchAppData appData(ledger);
-    if (!appData.Ok()) {
+    AppBench bench(ledger);
+    if (!bench.appData.Ok()) {
         state.SkipWithError("setup failed");
         return;
     }
-    AnswerFirst dialogs;
-    BenchClock clock;
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<Application> app(std::in_place, dialogs, clock);
-        if (!app->Start()) {
-            state.SkipWithError("start-up failed");
+        std::optional<Application> app;
+        if (!bench.Start(state, app)) {
             break;
         }
         app->Window()->show();
