@@ -3,6 +3,7 @@
 #include "ui/Theme.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -27,6 +28,48 @@ public:
 ReportList::ReportList(QWidget* parent) : QTableView(parent) {
     SetSunkenClientEdge(*this);
     setItemDelegate(new NoCellFocusDelegate(this));
+}
+
+void ReportList::ShowRows(std::span<const ReportColumn> columns, const ReportRows& rows, int rowAir) {
+    model_ = new ReportListModel(columns, rows, this);
+    setModel(model_);
+    QHeaderView* side = verticalHeader();
+    side->hide();
+    // Rows as tight as a classic report list's: a line of text and a little air, whatever the
+    // style's roomier default says.
+    const int rowHeight = fontMetrics().height() + rowAir;
+    side->setSectionResizeMode(QHeaderView::Fixed);
+    side->setMinimumSectionSize(rowHeight);
+    side->setDefaultSectionSize(rowHeight);
+    setShowGrid(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    // Tab leaves the list for the next control; the arrow keys still move between rows.
+    setTabKeyNavigation(false);
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    QList<int> actions;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        header->resizeSection(static_cast<int>(i), columns[i].width);
+        if (columns[i].kind == ReportColumnKind::Action) {
+            actions.append(static_cast<int>(i));
+        }
+    }
+    SetActionColumns(std::move(actions));
+}
+
+void ReportList::RefreshRows() {
+    if (model_ != nullptr) {
+        model_->Reset();
+    }
 }
 
 void ReportList::SetActionColumns(QList<int> columns) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ui/ReportListModel.h"
+
 #include <QList>
 #include <QRect>
 #include <QTableView>
+
+#include <span>
 
 // A list in the look of a classic report list, as the dashboard's and both history lists are: the
 // 2-px sunken client edge of the chart windows, and no focus frame on a single cell. While the list
@@ -17,6 +21,13 @@ class ReportList : public QTableView {
 public:
     explicit ReportList(QWidget* parent);
 
+    // Shows the rows in the columns: fixed widths, no sorting, no editing, whole rows selected,
+    // each row as high as a line of the list's font and rowAir pixels more. The action columns
+    // act on their own when pressed. Called once, after the list's font is set.
+    void ShowRows(std::span<const ReportColumn> columns, const ReportRows& rows, int rowAir);
+    // The rows changed: the list reads them again.
+    void RefreshRows();
+
     // The columns whose cells act on their own when pressed.
     void SetActionColumns(QList<int> columns);
 
@@ -30,5 +41,6 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    ReportListModel* model_ = nullptr;
     QList<int> actionColumns_;
 };

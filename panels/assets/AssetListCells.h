@@ -3,6 +3,7 @@
 #include "analytics/AmountText.h"
 #include "panels/entry/EntryTexts.h"
 #include "store/Records.h"
+#include "ui/ReportRows.h"
 
 #include <array>
 #include <optional>
@@ -12,13 +13,13 @@
 // The asset history list: one row per snapshot of the list, newest first, with the change
 // against the snapshot directly below it.
 inline constexpr int AssetChangeColumn = 2;
-inline constexpr std::array<ListColumn, 6> AssetListColumns{{
-    {u"日付", 90, false},
-    {u"総資産", 110, false},
-    {u"前回比", 130, false},
-    {u"メモ", 120, false},
-    {EditCellText, 56, true},
-    {DeleteCellText, 56, true},
+inline constexpr std::array<ReportColumn, 6> AssetListColumns{{
+    {u"日付", 90},
+    {u"総資産", 110},
+    {u"前回比", 130},
+    {u"メモ", 120, ReportColumnKind::Memo},
+    {EditCellText, 56, ReportColumnKind::Action},
+    {DeleteCellText, 56, ReportColumnKind::Action},
 }};
 
 // The text of one cell; row must be a position in list.

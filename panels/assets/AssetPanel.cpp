@@ -34,12 +34,22 @@ const EntryPanelDescription& AssetPanelDescription() {
     return description;
 }
 
-EntryListSource AssetRows(const DataStore& store) {
-    return {
-        [&store] { return store.ledger.AssetList.size(); },
-        [&store](size_t row, int column) { return AssetListCellText(store.ledger.AssetList, row, column); },
-        [&store](size_t row, int column) { return AssetListCellTone(store.ledger.AssetList, row, column); }};
-}
+// The history list's rows: one per record, newest first.
+class AssetRows final : public ReportRows {
+public:
+    explicit AssetRows(const DataStore& store) : store_(store) {}
+
+    size_t RowCount() const override { return store_.ledger.AssetList.size(); }
+    std::u16string CellText(size_t row, int column) const override {
+        return AssetListCellText(store_.ledger.AssetList, row, column);
+    }
+    std::optional<Tone> CellTone(size_t row, int column) const override {
+        return AssetListCellTone(store_.ledger.AssetList, row, column);
+    }
+
+private:
+    const DataStore& store_;
+};
 
 } // namespace
 
@@ -48,6 +58,6 @@ AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
                  std::make_unique<LedgerEntryList<AssetRecord>>(
                      context.store, LedgerBinding<AssetRecord>{&Ledger::AssetList, &RegisterAsset,
                                                                &UpdateAsset, &DeleteAsset}),
-                 AssetRows(context.store), parent) {
+                 std::make_unique<AssetRows>(context.store), parent) {
     setObjectName(QStringLiteral("InputPanel"));
 }

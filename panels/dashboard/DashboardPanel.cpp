@@ -1,30 +1,23 @@
 #include "panels/dashboard/DashboardPanel.h"
 
-#include "ui/AppContext.h"
-#include "ui/Clock.h"
-#include "ui/ControlName.h"
-#include "ui/ReportList.h"
-#include "ui/Theme.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "panels/dashboard/MiniChart.h"
 #include "panels/dashboard/RecentList.h"
-#include "panels/dashboard/RecentListModel.h"
 #include "panels/dashboard/SpendingCard.h"
 #include "panels/dashboard/SummaryCardWidget.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
 #include "ui/Clock.h"
 #include "ui/ControlName.h"
+#include "ui/ReportList.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QPainter>
-#include <QTableView>
 
-DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), recentRows_(context.store.ledger.AssetList) {
     setObjectName(QStringLiteral("DashPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
@@ -45,34 +38,15 @@ DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent) : QWidget(p
     list_->setObjectName(ControlName(IdRecentList));
     list_->setAccessibleName(HistorySectionTitle);
     list_->setGeometry(0, 0, 10, 10);
-    listModel_ = new RecentListModel(context_.store.ledger, list_);
     list_->setFont(context_.fonts.FontNormal);
-    list_->setModel(listModel_);
-    list_->verticalHeader()->hide();
-    // Rows as high as a line of the list's font and a little air, as a classic report list has
-    // them, rather than the style's roomier default.
-    const int rowHeight = QFontMetrics(context_.fonts.FontNormal).height() + 2;
-    list_->verticalHeader()->setMinimumSectionSize(rowHeight);
-    list_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    list_->setShowGrid(true);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setSortingEnabled(false);
-    list_->setWordWrap(false);
-    list_->setTextElideMode(Qt::ElideRight);
-    // Tab leaves the list for the next control; the arrow keys still move between rows.
-    list_->setTabKeyNavigation(false);
-    QHeaderView* header = list_->horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    header->setStretchLastSection(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 0; c < RecentListColumns; ++c) {
-        header->setSectionResizeMode(c, QHeaderView::Fixed);
-        header->resizeSection(c, RecentListWidths[c]);
-    }
+    list_->ShowRows(RecentListColumns, recentRows_, 2);
 
     RefreshRecentList();
+}
+
+DashboardPanel::~DashboardPanel() {
+    // The list reads its rows from this panel: it goes first.
+    delete list_;
 }
 
 void DashboardPanel::LayoutChildren() {
@@ -89,7 +63,7 @@ void DashboardPanel::LayoutChildren() {
 void DashboardPanel::RefreshRecentList() {
     const LocalTime today = context_.clock.Now();
     RefreshSummaryCards(summaryCards_, context_.store.ledger, today.year, today.month);
-    listModel_->Reset();
+    list_->RefreshRows();
     for (SummaryCardWidget* card : cards_) {
         card->update();
     }

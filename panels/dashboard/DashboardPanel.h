@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/dashboard/RecentList.h"
 #include "panels/dashboard/SummaryCards.h"
 #include "ui/Accessibility.h"
 
@@ -9,8 +10,7 @@
 
 struct AppContext;
 class MiniChart;
-class QTableView;
-class RecentListModel;
+class ReportList;
 class SummaryCardWidget;
 
 // The dashboard's children; each child's objectName is "id" and its number.
@@ -24,6 +24,7 @@ class DashboardPanel : public QWidget, public AccessibleSummary {
 
 public:
     DashboardPanel(AppContext& context, QWidget* parent);
+    ~DashboardPanel() override;
 
     // Places the children for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
@@ -47,6 +48,6 @@ private:
     SummaryCards summaryCards_;
     std::array<SummaryCardWidget*, 3> cards_{};
     MiniChart* chart_ = nullptr;
-    QTableView* list_ = nullptr;
-    RecentListModel* listModel_ = nullptr;
+    RecentRows recentRows_;
+    ReportList* list_ = nullptr;
 };

@@ -22,3 +22,21 @@ RecentRow RecentListRow(const std::vector<AssetRecord>& assets, size_t i) {
     row.changeTone = ChangeTextTone(row.change);
     return row;
 }
+
+std::u16string RecentRows::CellText(size_t row, int column) const {
+    RecentRow texts = RecentListRow(assets_, row);
+    switch (column) {
+    case 0:
+        return texts.date;
+    case 1:
+        return texts.amount;
+    case RecentListChangeColumn:
+        return texts.change;
+    default:
+        return texts.memo;
+    }
+}
+
+std::optional<Tone> RecentRows::CellTone(size_t row, int column) const {
+    return column == RecentListChangeColumn ? RecentListRow(assets_, row).changeTone : std::nullopt;
+}

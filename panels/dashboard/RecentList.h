@@ -2,7 +2,9 @@
 
 #include "analytics/AmountText.h"
 #include "store/Records.h"
+#include "ui/ReportRows.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -11,12 +13,14 @@
 // The dashboard's history list shows the newest snapshots, at most this many.
 constexpr size_t RecentListMaxRows = 5;
 
-// Headings and widths of the list's four columns: date, total, change, memo.
-constexpr int RecentListColumns = 4;
-inline const char16_t* const RecentListHeadings[RecentListColumns] = {u"日付", u"総資産", u"前回比", u"メモ"};
-constexpr int RecentListWidths[RecentListColumns] = {90, 110, 130, 120};
+// The list's four columns: date, total, change, memo.
+inline constexpr std::array<ReportColumn, 4> RecentListColumns{{
+    {u"日付", 90},
+    {u"総資産", 110},
+    {u"前回比", 130},
+    {u"メモ", 120, ReportColumnKind::Memo},
+}};
 constexpr int RecentListChangeColumn = 2;
-constexpr int RecentListMemoColumn = 3;
 
 // The texts of one row.
 struct RecentRow {
@@ -35,3 +39,17 @@ size_t RecentListRowCount(const std::vector<AssetRecord>& assets);
 
 // Row i (0 the newest) of a list kept newest first; i must be below RecentListRowCount.
 RecentRow RecentListRow(const std::vector<AssetRecord>& assets, size_t i);
+
+// The list's rows over the snapshots, newest first.
+class RecentRows final : public ReportRows {
+public:
+    explicit RecentRows(const std::vector<AssetRecord>& assets) : assets_(assets) {}
+
+    size_t RowCount() const override { return RecentListRowCount(assets_); }
+    std::u16string CellText(size_t row, int column) const override;
+    // The change column's arrows in their tone.
+    std::optional<Tone> CellTone(size_t row, int column) const override;
+
+private:
+    const std::vector<AssetRecord>& assets_;
+};

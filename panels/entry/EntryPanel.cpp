@@ -15,12 +15,10 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
-#include <QTableView>
 
 namespace {
 
@@ -40,43 +38,21 @@ void SetFieldColors(QWidget* field) {
     field->setPalette(palette);
 }
 
-void SetUpHistoryList(QTableView* view, std::span<const ListColumn> columns) {
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Rows as tight as a report list's: the text's line and a little air, whatever the style says.
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    view->setShowGrid(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSortingEnabled(false);
-    view->setWordWrap(false);
-    view->setTextElideMode(Qt::ElideRight);
-    // Tab leaves the list for the next control; the arrow keys still move between rows.
-    view->setTabKeyNavigation(false);
-    QHeaderView* header = view->horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        header->resizeSection(static_cast<int>(i), columns[i].width);
-    }
-}
-
 } // namespace
 
 EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& description,
-                       std::unique_ptr<EntryList> list, EntryListSource rows, QWidget* parent)
-    : QWidget(parent), context_(context), description_(description), list_(std::move(list)) {
+                       std::unique_ptr<EntryList> list, std::unique_ptr<ReportRows> rows, QWidget* parent)
+    : QWidget(parent), context_(context), description_(description), list_(std::move(list)), rows_(std::move(rows)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    model_ = new EntryListModel(description_.columns, std::move(rows), this);
     CreateControls();
     CreateKeys();
     RefreshList();
 }
 
-EntryPanel::~EntryPanel() = default;
+EntryPanel::~EntryPanel() {
+    // The list reads its rows from this panel: it goes first.
+    delete historyList_;
+}
 
 void EntryPanel::CreateControls() {
     const Fonts& fonts = context_.fonts;
@@ -118,9 +94,7 @@ void EntryPanel::CreateControls() {
     cancelButton_->hide();
 
     historyList_ = Place(new ReportList(this), ids.historyList, fonts.FontNormal);
-    historyList_->setModel(model_);
-    SetUpHistoryList(historyList_, description_.columns);
-    historyList_->SetActionColumns({EditColumn, DeleteColumn});
+    historyList_->ShowRows(description_.columns, *rows_, 4);
 
     // The caption is painted with FontNormal all the same.
     exportButton_ = Place(new OwnerButton(ToQString(ExportCaption), ButtonStyle::Secondary, fonts, this),
@@ -209,7 +183,7 @@ void EntryPanel::LayoutChildren() {
 }
 
 void EntryPanel::RefreshList() {
-    model_->Reset();
+    historyList_->RefreshRows();
 }
 
 void EntryPanel::ResetForm() {

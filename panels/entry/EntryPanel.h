@@ -2,7 +2,6 @@
 
 #include "panels/entry/EntryFormState.h"
 #include "panels/entry/EntryList.h"
-#include "panels/entry/EntryListModel.h"
 #include "panels/entry/EntryPanelDescription.h"
 
 #include <QWidget>
@@ -19,6 +18,7 @@ class QModelIndex;
 class QPlainTextEdit;
 class QShortcut;
 class ReportList;
+class ReportRows;
 
 // An entry panel: the form in the upper card, the history list with its export button in the
 // lower one. Every change is confirmed first, saved at once and followed by the refresh of the
@@ -29,7 +29,7 @@ class EntryPanel : public QWidget {
 
 public:
     EntryPanel(AppContext& context, const EntryPanelDescription& description, std::unique_ptr<EntryList> list,
-               EntryListSource rows, QWidget* parent);
+               std::unique_ptr<ReportRows> rows, QWidget* parent);
     ~EntryPanel() override;
 
     // Places the controls for the panel's current size; the main window calls it after every move.
@@ -76,6 +76,7 @@ private:
     AppContext& context_;
     const EntryPanelDescription& description_;
     std::unique_ptr<EntryList> list_;
+    std::unique_ptr<ReportRows> rows_;
     EntryFormState state_;
 
     QDateEdit* datePicker_ = nullptr;
@@ -86,6 +87,5 @@ private:
     OwnerButton* cancelButton_ = nullptr;
     ReportList* historyList_ = nullptr;
     OwnerButton* exportButton_ = nullptr;
-    EntryListModel* model_ = nullptr;
     QShortcut* cancelKey_ = nullptr;
 };

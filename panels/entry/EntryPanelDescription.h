@@ -1,8 +1,8 @@
 #pragma once
 
 #include "panels/entry/EntryLayout.h"
-#include "panels/entry/EntryListModel.h"
 #include "panels/entry/EntryTexts.h"
+#include "ui/ReportRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +40,7 @@ struct EntryPanelDescription {
     // last entry, and a form without a selection reads as the first.
     QStringList categories;
     EntryControlIds ids;
-    std::span<const ListColumn> columns;
+    std::span<const ReportColumn> columns;
     EntryPanelLayout (*layout)(int width, int height) = nullptr;
     // Writes the panel's list to a CSV file the user chooses.
     void (*exportCsv)(QWidget* owner, AppContext& context) = nullptr;

@@ -6,17 +6,6 @@
 #include <string>
 #include <string_view>
 
-// One column of a history list: its heading, width in pixels and whether it is centred
-// (else left-aligned, heading and cells alike).
-struct ListColumn {
-    std::u16string_view header;
-    int width = 0;
-    bool centred = false;
-};
-
-// Both history lists show the memo in their fourth column.
-inline constexpr int MemoColumn = 3;
-
 // The action cells every history list ends with.
 inline constexpr int EditColumn = 4;
 inline constexpr int DeleteColumn = 5;

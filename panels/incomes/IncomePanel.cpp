@@ -46,12 +46,19 @@ const EntryPanelDescription& IncomePanelDescription() {
     return description;
 }
 
-EntryListSource IncomeRows(const DataStore& store) {
-    return {
-        [&store] { return store.ledger.IncomeList.size(); },
-        [&store](size_t row, int column) { return IncomeListCellText(store.ledger.IncomeList, row, column); },
-        {}};
-}
+// The history list's rows: one per record, newest first.
+class IncomeRows final : public ReportRows {
+public:
+    explicit IncomeRows(const DataStore& store) : store_(store) {}
+
+    size_t RowCount() const override { return store_.ledger.IncomeList.size(); }
+    std::u16string CellText(size_t row, int column) const override {
+        return IncomeListCellText(store_.ledger.IncomeList, row, column);
+    }
+
+private:
+    const DataStore& store_;
+};
 
 } // namespace
 
@@ -60,6 +67,6 @@ IncomePanel::IncomePanel(AppContext& context, QWidget* parent)
                  std::make_unique<LedgerEntryList<IncomeRecord>>(
                      context.store, LedgerBinding<IncomeRecord>{&Ledger::IncomeList, &RegisterIncome,
                                                                 &UpdateIncome, &DeleteIncome}),
-                 IncomeRows(context.store), parent) {
+                 std::make_unique<IncomeRows>(context.store), parent) {
     setObjectName(QStringLiteral("IncomePanel"));
 }

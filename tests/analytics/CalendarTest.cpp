@@ -1,4 +1,5 @@
 #include "analytics/Calendar.h"
+#include "store/Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,12 @@ TEST(Calendar, DateOfJulianDayInvertsJulianDay) {
     }
     EXPECT_EQ(DateOfJulianDay(0), (CivilDate{-4713, 11, 24}));
     EXPECT_EQ(DateOfJulianDay(2451545), (CivilDate{2000, 1, 1}));
+}
+
+TEST(FormatSlashDate, PadsLikeTheListsAndFiles) {
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(2026, 4, 3)), "2026/04/03");
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(987, 12, 31)), "0987/12/31");
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(12345, 1, 1)), "12345/01/01");
 }
 
 } // namespace

@@ -73,14 +73,16 @@ TEST(AssetListCells, ExtremeTotalsGiveTheExactChange) {
         });
 }
 
-TEST(AssetListColumns, HeadingsWidthsAndAlignment) {
+TEST(AssetListColumns, HeadingsWidthsAndKinds) {
     const char* headers[] = {"日付", "総資産", "前回比", "メモ", "編集", "削除"};
     const int widths[] = {90, 110, 130, 120, 56, 56};
-    const bool centred[] = {false, false, false, false, true, true};
+    using enum ReportColumnKind;
+    // The memo's tooltip shows all of it; the action cells are centred and act when pressed.
+    const ReportColumnKind kinds[] = {Text, Text, Text, Memo, Action, Action};
     for (size_t i = 0; i < AssetListColumns.size(); ++i) {
         EXPECT_EQ(U8(AssetListColumns[i].header), headers[i]);
         EXPECT_EQ(AssetListColumns[i].width, widths[i]);
-        EXPECT_EQ(AssetListColumns[i].centred, centred[i]);
+        EXPECT_EQ(AssetListColumns[i].kind, kinds[i]);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "panels/dashboard/RecentList.h"
-#include "panels/dashboard/RecentListModel.h"
+#include "ui/ReportListModel.h"
 
 #include "DashboardTestData.h"
 
@@ -67,7 +67,8 @@ TEST(RecentList, SevenSnapshotsShowFiveTheFifthComparedWithTheSixth) {
 
 TEST(RecentListModel, ServesTheRowsHeadingsAndColoursOfTheLedger) {
     Ledger ledger;
-    RecentListModel model(ledger, nullptr);
+    const RecentRows recentRows(ledger.AssetList);
+    ReportListModel model(RecentListColumns, recentRows, nullptr);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 4);
     const QStringList headings = {QStringLiteral("日付"), QStringLiteral("総資産"), QStringLiteral("前回比"),

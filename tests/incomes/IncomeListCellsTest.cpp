@@ -42,14 +42,16 @@ TEST(IncomeListCells, TextsOfEveryCategoryAndAmount) {
     }
 }
 
-TEST(IncomeListColumns, HeadingsWidthsAndAlignment) {
+TEST(IncomeListColumns, HeadingsWidthsAndKinds) {
     const char* headers[] = {"日付", "金額", "区分", "メモ", "編集", "削除"};
     const int widths[] = {90, 110, 90, 160, 56, 56};
-    const bool centred[] = {false, false, false, false, true, true};
+    using enum ReportColumnKind;
+    // The memo's tooltip shows all of it; the action cells are centred and act when pressed.
+    const ReportColumnKind kinds[] = {Text, Text, Text, Memo, Action, Action};
     for (size_t i = 0; i < IncomeListColumns.size(); ++i) {
         EXPECT_EQ(U8(IncomeListColumns[i].header), headers[i]);
         EXPECT_EQ(IncomeListColumns[i].width, widths[i]);
-        EXPECT_EQ(IncomeListColumns[i].centred, centred[i]);
+        EXPECT_EQ(IncomeListColumns[i].kind, kinds[i]);
     }
 }
 

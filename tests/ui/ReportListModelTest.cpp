@@ -1,7 +1,7 @@
-// The history lists' table model: rows read from the list on demand, headings and roles.
-#include "panels/entry/EntryListModel.h"
+// The report lists' table model: rows read on demand, headings and roles.
+#include "ui/ReportListModel.h"
 
-#include "support/EntryTestUtil.h"
+#include "store/Utf.h"
 
 #include <QColor>
 #include <QSignalSpy>
@@ -10,26 +10,33 @@
 
 namespace {
 
-const ListColumn Columns[] = {{u"日付", 90, false}, {u"編集", 56, true}};
+const ReportColumn Columns[] = {{u"日付", 90}, {u"編集", 56, ReportColumnKind::Action}};
 
-class EntryListModelTest : public ::testing::Test {
-protected:
+// Numbers, the negative ones in the falling tone, and an action word.
+class NumberRows final : public ReportRows {
+public:
+    size_t RowCount() const override { return values.size(); }
+    std::u16string CellText(size_t row, int column) const override {
+        return column == 0 ? Utf8ToUtf16(std::to_string(values[row])) : u"編集";
+    }
+    std::optional<Tone> CellTone(size_t row, int column) const override {
+        if (column == 0 && values[row] < 0) {
+            return Tone::Fall;
+        }
+        return std::nullopt;
+    }
+
     std::vector<int> values{5, -3};
-    EntryListModel model{Columns,
-                         {[this] { return values.size(); },
-                          [this](size_t row, int column) {
-                              return column == 0 ? Utf8ToUtf16(std::to_string(values[row])) : u"編集";
-                          },
-                          [this](size_t row, int column) -> std::optional<Tone> {
-                              if (column == 0 && values[row] < 0) {
-                                  return Tone::Fall;
-                              }
-                              return std::nullopt;
-                          }},
-                         nullptr};
 };
 
-TEST_F(EntryListModelTest, CellsAreReadFromTheListWhenAsked) {
+class ReportListModelTest : public ::testing::Test {
+protected:
+    NumberRows rows;
+    std::vector<int>& values = rows.values;
+    ReportListModel model{Columns, rows, nullptr};
+};
+
+TEST_F(ReportListModelTest, CellsAreReadFromTheListWhenAsked) {
     ASSERT_EQ(model.rowCount(), 2);
     ASSERT_EQ(model.columnCount(), 2);
     EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("5"));
@@ -42,7 +49,7 @@ TEST_F(EntryListModelTest, CellsAreReadFromTheListWhenAsked) {
     EXPECT_EQ(model.flags(model.index(0, 0)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
-TEST_F(EntryListModelTest, HeadingsAndTheirAlignment) {
+TEST_F(ReportListModelTest, HeadingsAndTheirAlignment) {
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("日付"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("編集"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
@@ -51,7 +58,7 @@ TEST_F(EntryListModelTest, HeadingsAndTheirAlignment) {
     EXPECT_FALSE(model.headerData(2, Qt::Horizontal).isValid());
 }
 
-TEST_F(EntryListModelTest, ResetFollowsTheListAndCellsOutsideAreEmpty) {
+TEST_F(ReportListModelTest, ResetFollowsTheListAndCellsOutsideAreEmpty) {
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     values = {1, 2, 3};
     model.Reset();
@@ -62,12 +69,6 @@ TEST_F(EntryListModelTest, ResetFollowsTheListAndCellsOutsideAreEmpty) {
     model.Reset();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.data(model.index(0, 0)).isValid());
-}
-
-TEST(FormatSlashDate, PadsLikeTheListsAndFiles) {
-    EXPECT_EQ(entrytest::U8(FormatSlashDate(2026, 4, 3)), "2026/04/03");
-    EXPECT_EQ(entrytest::U8(FormatSlashDate(987, 12, 31)), "0987/12/31");
-    EXPECT_EQ(entrytest::U8(FormatSlashDate(12345, 1, 1)), "12345/01/01");
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#include "ui/ReportListModel.h"
+
+#include "ui/Theme.h"
+#include "ui/ToQString.h"
+#include "ui/ToolTips.h"
+
+#include <QColor>
+
+#include <climits>
+
+ReportListModel::ReportListModel(std::span<const ReportColumn> columns, const ReportRows& rows, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns.begin(), columns.end()), rows_(rows) {}
+
+void ReportListModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
+int ReportListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) {
+        return 0;
+    }
+    const size_t n = rows_.RowCount();
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
+
+int ReportListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant ReportListModel::Alignment(int column) const {
+    return QVariant::fromValue(Column(column).kind == ReportColumnKind::Action
+                                   ? Qt::Alignment(Qt::AlignCenter)
+                                   : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+QVariant ReportListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return {};
+    }
+    const size_t row = static_cast<size_t>(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQString(rows_.CellText(row, index.column()));
+    case Qt::TextAlignmentRole:
+        return Alignment(index.column());
+    case Qt::ToolTipRole:
+        return Column(index.column()).kind == ReportColumnKind::Memo
+                   ? MemoToolTip(rows_.CellText(row, index.column()))
+                   : QVariant();
+    case Qt::ForegroundRole:
+        if (const std::optional<Tone> tone = rows_.CellTone(row, index.column())) {
+            return ToneColor(*tone);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQString(Column(section).header);
+    case Qt::TextAlignmentRole:
+        return Alignment(section);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const {
+    // Rows can be selected, nothing can be edited.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

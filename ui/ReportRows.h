@@ -1,0 +1,35 @@
+#pragma once
+
+#include "analytics/Tone.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a column of a report list holds. Text and memo columns are left-aligned, heading and cells
+// alike; an action column is a centred word that acts when pressed (a history list's 編集 / 削除).
+enum class ReportColumnKind {
+    Text,
+    Memo, // a memo too long for its column ends with "…": its tooltip shows all of it
+    Action,
+};
+
+// One column of a report list: its heading, width in pixels and kind.
+struct ReportColumn {
+    std::u16string_view header;
+    int width = 0;
+    ReportColumnKind kind = ReportColumnKind::Text;
+};
+
+// Where a report list reads its rows. Nothing is copied: each cell is formatted when the view asks.
+class ReportRows {
+public:
+    virtual ~ReportRows() = default;
+
+    virtual size_t RowCount() const = 0;
+    // row < RowCount().
+    virtual std::u16string CellText(size_t row, int column) const = 0;
+    // The cell's tone (row, column); std::nullopt, the default, keeps the list's own text colour.
+    virtual std::optional<Tone> CellTone(size_t, int) const { return std::nullopt; }
+};
