@@ -49,6 +49,9 @@ template <typename Record> bool Register(DataStore& store, ListSlot<Record> slot
 }
 
 template <typename Record> bool Update(DataStore& store, ListSlot<Record> slot, size_t index, Record record) {
+    if (index >= slot.list.size()) {
+        return false;
+    }
     record.rowId = slot.list[index].rowId;
     slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
     Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
@@ -61,6 +64,9 @@ template <typename Record> bool Update(DataStore& store, ListSlot<Record> slot, 
 }
 
 template <typename Record> bool Delete(DataStore& store, ListSlot<Record> slot, size_t index) {
+    if (index >= slot.list.size()) {
+        return false;
+    }
     const int64_t rowId = slot.list[index].rowId;
     slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
     return SaveChange(store, slot, rowId != 0, [&] { return DeleteRow<Record>(store.db, rowId); });

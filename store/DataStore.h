@@ -32,9 +32,10 @@ bool SavePending(DataStore& store);
 
 // One change of a list, made in the list and written to the file as that one row, in a
 // transaction of its own: the record inserted newest first among its date, the record at index
-// replaced by one placed as a new one would be, or the record at index removed (index < the
-// list's size). A list that is pending is written whole instead, which retries what failed. True
-// when the file holds the list; otherwise the change stays in the list and the list is pending.
+// replaced by one placed as a new one would be, or the record at index removed. An index outside
+// the list changes nothing and gives false. A list that is pending is written whole instead,
+// which retries what failed. True when the file holds the list; otherwise the change stays in
+// the list and the list is pending.
 bool RegisterAsset(DataStore& store, const AssetRecord& record);
 bool UpdateAsset(DataStore& store, size_t index, const AssetRecord& record);
 bool DeleteAsset(DataStore& store, size_t index);

@@ -3,6 +3,7 @@
 #include "panels/assets/AssetListCells.h"
 #include "panels/assets/AssetPanelLayout.h"
 #include "panels/assets/CsvExport.h"
+#include "store/DataStore.h"
 #include "ui/AppContext.h"
 
 namespace {
@@ -25,39 +26,53 @@ const EntryPanelDescription& AssetPanelDescription() {
                 .historyList = IdAssetHistory,
                 .exportButton = IdAssetExport},
         .columns = AssetListColumns,
-        .layout = &LayoutAssetPanel,
-        .exportCsv =
-            [](QWidget* owner, AppContext& context) {
-                ExportAssetsCsv(owner, context.store.ledger.AssetList, context.dialogs, context.clock);
-            },
     };
     return description;
 }
 
-// The history list's rows: one per record, newest first.
-class AssetRows final : public ReportRows {
-public:
-    explicit AssetRows(const DataStore& store) : store_(store) {}
-
-    size_t RowCount() const override { return store_.ledger.AssetList.size(); }
-    std::u16string CellText(size_t row, int column) const override {
-        return AssetListCellText(store_.ledger.AssetList, row, column);
-    }
-    std::optional<Tone> CellTone(size_t row, int column) const override {
-        return AssetListCellTone(store_.ledger.AssetList, row, column);
-    }
-
-private:
-    const DataStore& store_;
-};
-
 } // namespace
 
-AssetPanel::AssetPanel(AppContext& context, QWidget* parent)
-    : EntryPanel(context, AssetPanelDescription(),
-                 std::make_unique<LedgerEntryList<AssetRecord>>(
-                     context.store, LedgerBinding<AssetRecord>{&Ledger::AssetList, &RegisterAsset,
-                                                               &UpdateAsset, &DeleteAsset}),
-                 std::make_unique<AssetRows>(context.store), parent) {
+AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : EntryPanel(context, AssetPanelDescription(), parent) {
     setObjectName(QStringLiteral("InputPanel"));
+    CreateControls();
+}
+
+EntryPanelLayout AssetPanel::ComputeLayout(int width, int height) const {
+    return LayoutAssetPanel(width, height);
+}
+
+const std::vector<AssetRecord>& AssetPanel::Records() const {
+    return Context().store.ledger.AssetList;
+}
+
+size_t AssetPanel::RowCount() const {
+    return Records().size();
+}
+
+std::u16string AssetPanel::CellText(size_t row, int column) const {
+    return AssetListCellText(Records(), row, column);
+}
+
+std::optional<Tone> AssetPanel::CellTone(size_t row, int column) const {
+    return AssetListCellTone(Records(), row, column);
+}
+
+EntryValues AssetPanel::RecordAt(size_t i) const {
+    return ToEntryValues(Records()[i]);
+}
+
+bool AssetPanel::RegisterRecord(const EntryValues& values) {
+    return RegisterAsset(Context().store, ToAssetRecord(values));
+}
+
+bool AssetPanel::UpdateRecord(size_t i, const EntryValues& values) {
+    return UpdateAsset(Context().store, i, ToAssetRecord(values));
+}
+
+bool AssetPanel::DeleteRecord(size_t i) {
+    return DeleteAsset(Context().store, i);
+}
+
+void AssetPanel::ExportCsv() {
+    ExportAssetsCsv(this, Records(), Context().dialogs, Context().clock);
 }

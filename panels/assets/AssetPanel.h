@@ -15,6 +15,20 @@ public:
     void RefreshAssetList() { RefreshList(); }
     // The entry form back to new-entry mode.
     void ResetAssetForm() { ResetForm(); }
+
+    EntryPanelLayout ComputeLayout(int width, int height) const override;
+
+private:
+    size_t RowCount() const override;
+    std::u16string CellText(size_t row, int column) const override;
+    std::optional<Tone> CellTone(size_t row, int column) const override;
+    EntryValues RecordAt(size_t i) const override;
+    bool RegisterRecord(const EntryValues& values) override;
+    bool UpdateRecord(size_t i, const EntryValues& values) override;
+    bool DeleteRecord(size_t i) override;
+    void ExportCsv() override;
+
+    const std::vector<AssetRecord>& Records() const;
 };
 
 // The asset panel's controls.

@@ -23,14 +23,3 @@ bool EntryFormState::RowDeleted(int row) {
     }
     return false;
 }
-
-std::optional<size_t> EntryFormState::LocateEdited(const EntryList& list) const {
-    if (!Editing()) {
-        return std::nullopt;
-    }
-    const size_t index = static_cast<size_t>(editIndex_);
-    if (index >= list.Count() || !(list.At(index) == loaded_)) {
-        return std::nullopt;
-    }
-    return index;
-}

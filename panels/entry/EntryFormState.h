@@ -1,6 +1,8 @@
 #pragma once
 
-#include "panels/entry/EntryList.h"
+#include "panels/entry/EntryValues.h"
+
+#include <cstddef>
 
 #include <optional>
 
@@ -19,9 +21,19 @@ public:
     // ends the edit; a row above it moves the index up by one so it keeps naming the same record.
     bool RowDeleted(int row);
 
-    // Where the record being edited is now: editIndex when the list still holds the loaded record
-    // there, else std::nullopt (also when not editing).
-    std::optional<size_t> LocateEdited(const EntryList& list) const;
+    // Where the record being edited is now, in a list of `count` records of which at(i) reads
+    // record i: editIndex when the list still holds the loaded record there, else std::nullopt
+    // (also when not editing).
+    template <typename ReadRecord> std::optional<size_t> LocateEdited(size_t count, ReadRecord at) const {
+        if (!Editing()) {
+            return std::nullopt;
+        }
+        const size_t index = static_cast<size_t>(editIndex_);
+        if (index >= count || !(at(index) == loaded_)) {
+            return std::nullopt;
+        }
+        return index;
+    }
 
 private:
     int editIndex_ = -1;

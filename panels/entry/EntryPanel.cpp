@@ -40,13 +40,9 @@ void SetFieldColors(QWidget* field) {
 
 } // namespace
 
-EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& description,
-                       std::unique_ptr<EntryList> list, std::unique_ptr<ReportRows> rows, QWidget* parent)
-    : QWidget(parent), context_(context), description_(description), list_(std::move(list)), rows_(std::move(rows)) {
+EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& description, QWidget* parent)
+    : QWidget(parent), context_(context), description_(description) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    CreateControls();
-    CreateKeys();
-    RefreshList();
 }
 
 EntryPanel::~EntryPanel() {
@@ -94,7 +90,7 @@ void EntryPanel::CreateControls() {
     cancelButton_->hide();
 
     historyList_ = Place(new ReportList(this), ids.historyList, fonts.FontNormal);
-    historyList_->ShowRows(description_.columns, *rows_, 4);
+    historyList_->ShowRows(description_.columns, *this, 4);
 
     // The caption is painted with FontNormal all the same.
     exportButton_ = Place(new OwnerButton(ToQString(ExportCaption), ButtonStyle::Secondary, fonts, this),
@@ -104,10 +100,11 @@ void EntryPanel::CreateControls() {
 
     connect(registerButton_, &QAbstractButton::clicked, this, [this] { RegisterOrUpdate(); });
     connect(cancelButton_, &QAbstractButton::clicked, this, [this] { ResetForm(); });
-    connect(exportButton_, &QAbstractButton::clicked, this,
-            [this] { description_.exportCsv(this, context_); });
+    connect(exportButton_, &QAbstractButton::clicked, this, [this] { ExportCsv(); });
     connect(historyList_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { ListClicked(i); });
+    CreateKeys();
+    RefreshList();
 }
 
 void EntryPanel::NameControls() {
@@ -153,7 +150,7 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
         const bool activates =
             key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
         const QModelIndex current = historyList_->currentIndex();
-        const int count = static_cast<int>(std::min<size_t>(list_->Count(), INT_MAX));
+        const int count = static_cast<int>(std::min<size_t>(RowCount(), INT_MAX));
         if (plain && activates && current.isValid() &&
             MapListClick(current.row(), current.column(), count) != ListClickAction::None) {
             ListClicked(current);
@@ -164,7 +161,7 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 EntryPanelLayout EntryPanel::Layout() const {
-    return description_.layout(width(), height());
+    return ComputeLayout(width(), height());
 }
 
 void EntryPanel::LayoutChildren() {
@@ -253,6 +250,10 @@ bool EntryPanel::Confirm(const QString& question, const EntryValues& values, boo
                                     MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
+std::optional<size_t> EntryPanel::LocateEdited() const {
+    return state_.LocateEdited(RowCount(), [this](size_t i) { return RecordAt(i); });
+}
+
 void EntryPanel::EndLostEdit() {
     state_.EndEdit();
     ShowMode();
@@ -272,7 +273,7 @@ void EntryPanel::RegisterOrUpdate() {
     // replaced, and what the user typed stays in the form for a new entry. Checked before asking,
     // and again before acting in case the list changed while the question was open.
     const bool editing = state_.Editing();
-    if (editing && !state_.LocateEdited(*list_)) {
+    if (editing && !LocateEdited()) {
         EndLostEdit();
         return;
     }
@@ -280,17 +281,17 @@ void EntryPanel::RegisterOrUpdate() {
         return;
     }
     if (editing) {
-        const std::optional<size_t> edited = state_.LocateEdited(*list_);
+        const std::optional<size_t> edited = LocateEdited();
         if (!edited) {
             EndLostEdit();
             return;
         }
-        const bool saved = list_->Update(*edited, *values);
+        const bool saved = UpdateRecord(*edited, *values);
         ResetForm();
         Changed(saved);
         return;
     }
-    const bool saved = list_->Register(*values);
+    const bool saved = RegisterRecord(*values);
     amountField_->clear();
     memoField_->clear();
     const LocalTime today = context_.clock.Now();
@@ -300,7 +301,7 @@ void EntryPanel::RegisterOrUpdate() {
 }
 
 void EntryPanel::ListClicked(const QModelIndex& index) {
-    const int count = static_cast<int>(std::min<size_t>(list_->Count(), INT_MAX));
+    const int count = static_cast<int>(std::min<size_t>(RowCount(), INT_MAX));
     switch (MapListClick(index.isValid() ? index.row() : -1, index.column(), count)) {
     case ListClickAction::Edit:
         LoadForEdit(static_cast<size_t>(index.row()));
@@ -314,7 +315,7 @@ void EntryPanel::ListClicked(const QModelIndex& index) {
 }
 
 void EntryPanel::LoadForEdit(size_t row) {
-    const EntryValues v = list_->At(row);
+    const EntryValues v = RecordAt(row);
     state_.BeginEdit(static_cast<int>(row), v);
     SetDate(v.year, v.month, v.day);
     amountField_->setText(QString::number(v.amount));
@@ -327,16 +328,16 @@ void EntryPanel::LoadForEdit(size_t row) {
 }
 
 void EntryPanel::DeleteRow(size_t row) {
-    if (!Confirm(description_.deleteQuestion, list_->At(row), true)) {
+    if (!Confirm(description_.deleteQuestion, RecordAt(row), true)) {
         return;
     }
-    if (row >= list_->Count()) {
+    if (row >= RowCount()) {
         return; // the list changed while the question was open
     }
     if (state_.RowDeleted(static_cast<int>(row))) {
         ResetForm();
     }
-    Changed(list_->Delete(row));
+    Changed(DeleteRecord(row));
 }
 
 void EntryPanel::Changed(bool saved) {

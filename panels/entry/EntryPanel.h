@@ -1,12 +1,14 @@
 #pragma once
 
 #include "panels/entry/EntryFormState.h"
-#include "panels/entry/EntryList.h"
+#include "panels/entry/EntryLayout.h"
 #include "panels/entry/EntryPanelDescription.h"
+#include "panels/entry/EntryValues.h"
+#include "ui/ReportRows.h"
 
 #include <QWidget>
 
-#include <memory>
+#include <cstddef>
 #include <optional>
 
 struct AppContext;
@@ -18,22 +20,22 @@ class QModelIndex;
 class QPlainTextEdit;
 class QShortcut;
 class ReportList;
-class ReportRows;
 
 // An entry panel: the form in the upper card, the history list with its export button in the
 // lower one. Every change is confirmed first, saved at once and followed by the refresh of the
 // history list, the dashboard and the graphs. The asset and the income panel are this panel with
-// their own description and list.
-class EntryPanel : public QWidget {
+// their own description (texts, ids, columns) and their own hooks below: how the panel's list of
+// the Ledger is read and changed, its list's cells, its layout and its export.
+class EntryPanel : public QWidget, protected ReportRows {
     Q_OBJECT
 
 public:
-    EntryPanel(AppContext& context, const EntryPanelDescription& description, std::unique_ptr<EntryList> list,
-               std::unique_ptr<ReportRows> rows, QWidget* parent);
     ~EntryPanel() override;
 
     // Places the controls for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
+    // The panel's geometry at a size; Layout() at its current size.
+    virtual EntryPanelLayout ComputeLayout(int width, int height) const = 0;
     EntryPanelLayout Layout() const;
     // The history list reads the list again.
     void RefreshList();
@@ -49,17 +51,38 @@ public:
     QWidget* FormFocusField() const;
 
 protected:
+    EntryPanel(AppContext& context, const EntryPanelDescription& description, QWidget* parent);
+    // Creates the controls and fills the list. Each panel calls it last in its constructor, when
+    // its hooks can be called.
+    void CreateControls();
+
+    // The hooks. The panel's list of the Ledger: RowCount() records (ReportRows), newest first.
+    // i < RowCount().
+    virtual EntryValues RecordAt(size_t i) const = 0;
+    // Each change is made in the list and written to the database file at once; it returns
+    // whether the file holds it (when not, the change stays in the list and the next save that
+    // succeeds writes it). A new record goes in front of every record of the same date or older;
+    // an updated one is placed as a new one would be.
+    virtual bool RegisterRecord(const EntryValues& values) = 0;
+    virtual bool UpdateRecord(size_t i, const EntryValues& values) = 0;
+    virtual bool DeleteRecord(size_t i) = 0;
+    // Writes the panel's list to a CSV file the user chooses.
+    virtual void ExportCsv() = 0;
+
+    AppContext& Context() const { return context_; }
+
     void paintEvent(QPaintEvent* event) override;
     // Enter or Space on a list's 編集 / 削除 cell acts as a click on it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateControls();
     void CreateKeys();
     void NameControls();
     // Escape while editing: the edit ends as with キャンセル, and typing goes on in the amount field.
     void CancelEditByKey();
     void RegisterOrUpdate();
+    // Where the record being edited is now; std::nullopt when it is gone from its place.
+    std::optional<size_t> LocateEdited() const;
     // The record being edited is gone from its place: back to new entry, and say so.
     void EndLostEdit();
     void ListClicked(const QModelIndex& index);
@@ -75,8 +98,6 @@ private:
 
     AppContext& context_;
     const EntryPanelDescription& description_;
-    std::unique_ptr<EntryList> list_;
-    std::unique_ptr<ReportRows> rows_;
     EntryFormState state_;
 
     QDateEdit* datePicker_ = nullptr;

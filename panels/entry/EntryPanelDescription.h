@@ -1,6 +1,5 @@
 #pragma once
 
-#include "panels/entry/EntryLayout.h"
 #include "panels/entry/EntryTexts.h"
 #include "ui/ReportRows.h"
 
@@ -9,9 +8,6 @@
 
 #include <optional>
 #include <span>
-
-struct AppContext;
-class QWidget;
 
 // The ids of an entry panel's controls, in the order they are created. Each control's objectName
 // is "id" and its number.
@@ -26,8 +22,8 @@ struct EntryControlIds {
     int exportButton = 0;
 };
 
-// Everything that tells one entry panel from the other. The mechanism (form modes, confirmation,
-// saving, refreshing, the buttons, the list and its clicks) is the same for both.
+// The texts, ids and columns of one entry panel. What the panels do differently (their list,
+// layout and export) are the panel's hooks (EntryPanel).
 struct EntryPanelDescription {
     QString title;      // the section header
     QStringList labels; // one per form row, from the top
@@ -41,7 +37,4 @@ struct EntryPanelDescription {
     QStringList categories;
     EntryControlIds ids;
     std::span<const ReportColumn> columns;
-    EntryPanelLayout (*layout)(int width, int height) = nullptr;
-    // Writes the panel's list to a CSV file the user chooses.
-    void (*exportCsv)(QWidget* owner, AppContext& context) = nullptr;
 };

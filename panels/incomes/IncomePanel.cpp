@@ -4,6 +4,7 @@
 #include "panels/incomes/IncomeCategory.h"
 #include "panels/incomes/IncomeListCells.h"
 #include "panels/incomes/IncomePanelLayout.h"
+#include "store/DataStore.h"
 #include "ui/AppContext.h"
 #include "ui/ToQString.h"
 
@@ -37,36 +38,50 @@ const EntryPanelDescription& IncomePanelDescription() {
                 .historyList = IdIncomeHistory,
                 .exportButton = IdIncomeExport},
         .columns = IncomeListColumns,
-        .layout = &ComputeIncomePanelLayout,
-        .exportCsv =
-            [](QWidget* owner, AppContext& context) {
-                ExportIncomesCsv(owner, context.store.ledger.IncomeList, context.dialogs, context.clock);
-            },
     };
     return description;
 }
 
-// The history list's rows: one per record, newest first.
-class IncomeRows final : public ReportRows {
-public:
-    explicit IncomeRows(const DataStore& store) : store_(store) {}
-
-    size_t RowCount() const override { return store_.ledger.IncomeList.size(); }
-    std::u16string CellText(size_t row, int column) const override {
-        return IncomeListCellText(store_.ledger.IncomeList, row, column);
-    }
-
-private:
-    const DataStore& store_;
-};
-
 } // namespace
 
 IncomePanel::IncomePanel(AppContext& context, QWidget* parent)
-    : EntryPanel(context, IncomePanelDescription(),
-                 std::make_unique<LedgerEntryList<IncomeRecord>>(
-                     context.store, LedgerBinding<IncomeRecord>{&Ledger::IncomeList, &RegisterIncome,
-                                                                &UpdateIncome, &DeleteIncome}),
-                 std::make_unique<IncomeRows>(context.store), parent) {
+    : EntryPanel(context, IncomePanelDescription(), parent) {
     setObjectName(QStringLiteral("IncomePanel"));
+    CreateControls();
+}
+
+EntryPanelLayout IncomePanel::ComputeLayout(int width, int height) const {
+    return ComputeIncomePanelLayout(width, height);
+}
+
+const std::vector<IncomeRecord>& IncomePanel::Records() const {
+    return Context().store.ledger.IncomeList;
+}
+
+size_t IncomePanel::RowCount() const {
+    return Records().size();
+}
+
+std::u16string IncomePanel::CellText(size_t row, int column) const {
+    return IncomeListCellText(Records(), row, column);
+}
+
+EntryValues IncomePanel::RecordAt(size_t i) const {
+    return ToEntryValues(Records()[i]);
+}
+
+bool IncomePanel::RegisterRecord(const EntryValues& values) {
+    return RegisterIncome(Context().store, ToIncomeRecord(values));
+}
+
+bool IncomePanel::UpdateRecord(size_t i, const EntryValues& values) {
+    return UpdateIncome(Context().store, i, ToIncomeRecord(values));
+}
+
+bool IncomePanel::DeleteRecord(size_t i) {
+    return DeleteIncome(Context().store, i);
+}
+
+void IncomePanel::ExportCsv() {
+    ExportIncomesCsv(this, Records(), Context().dialogs, Context().clock);
 }

@@ -1,6 +1,7 @@
 // The entry form's modes, the edit index across deletions and the guard of an update.
 #include "panels/entry/EntryFormState.h"
 #include "panels/entry/EntryTexts.h"
+#include "store/DataStore.h"
 
 #include "support/EntryTestUtil.h"
 
@@ -42,18 +43,20 @@ protected:
             store.ledger.AssetList.push_back(Asset(2026, 4, day, 1000 * day));
         }
     }
-    void Edit(int row) { state.BeginEdit(row, list.At(static_cast<size_t>(row))); }
+    EntryValues At(size_t i) const { return ToEntryValues(store.ledger.AssetList[i]); }
+    void Edit(int row) { state.BeginEdit(row, At(static_cast<size_t>(row))); }
+    std::optional<size_t> Located() const {
+        return state.LocateEdited(store.ledger.AssetList.size(), [this](size_t i) { return At(i); });
+    }
 
     DataStore store; // no database: the saves fail, the lists change all the same
-    LedgerEntryList<AssetRecord> list{store,
-                                      {&Ledger::AssetList, &RegisterAsset, &UpdateAsset, &DeleteAsset}};
     EntryFormState state;
 };
 
 TEST_F(EntryFormStateTest, StartsInNewEntryMode) {
     EXPECT_EQ(state.EditIndex(), -1);
     EXPECT_FALSE(state.Editing());
-    EXPECT_EQ(state.LocateEdited(list), std::nullopt);
+    EXPECT_EQ(Located(), std::nullopt);
     EXPECT_FALSE(state.RowDeleted(0));
     EXPECT_EQ(state.EditIndex(), -1);
 }
@@ -70,14 +73,14 @@ class EntryFormStateDelete : public EntryFormStateTest, public ::testing::WithPa
 TEST_P(EntryFormStateDelete, KeepsNamingTheSameRecord) {
     const DeleteCase& c = GetParam();
     Edit(c.edited);
-    const EntryValues edited = list.At(static_cast<size_t>(c.edited));
+    const EntryValues edited = At(static_cast<size_t>(c.edited));
     EXPECT_EQ(state.RowDeleted(c.deleted), c.endsEdit);
-    list.Delete(static_cast<size_t>(c.deleted));
-    ASSERT_EQ(list.Count(), 4u);
+    DeleteAsset(store, static_cast<size_t>(c.deleted));
+    ASSERT_EQ(store.ledger.AssetList.size(), 4u);
     EXPECT_EQ(state.EditIndex(), c.indexAfter);
     if (!c.endsEdit) {
-        EXPECT_EQ(state.LocateEdited(list), static_cast<size_t>(c.indexAfter));
-        EXPECT_EQ(list.At(static_cast<size_t>(c.indexAfter)), edited);
+        EXPECT_EQ(Located(), static_cast<size_t>(c.indexAfter));
+        EXPECT_EQ(At(static_cast<size_t>(c.indexAfter)), edited);
     }
 }
 
@@ -88,41 +91,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, EntryFormStateDelete,
 
 TEST_F(EntryFormStateTest, AnUpdateFindsOnlyTheRecordThatWasLoaded) {
     Edit(1);
-    EXPECT_EQ(state.LocateEdited(list), 1u);
+    EXPECT_EQ(Located(), 1u);
     // The list replaced under the form: another record stands at the index.
     store.ledger.AssetList.erase(store.ledger.AssetList.begin());
-    EXPECT_EQ(state.LocateEdited(list), std::nullopt);
+    EXPECT_EQ(Located(), std::nullopt);
     // The list shorter than the index.
     Edit(3);
     store.ledger.AssetList.resize(2);
-    EXPECT_EQ(state.LocateEdited(list), std::nullopt);
+    EXPECT_EQ(Located(), std::nullopt);
     // Emptied.
     store.ledger.AssetList.clear();
-    EXPECT_EQ(state.LocateEdited(list), std::nullopt);
+    EXPECT_EQ(Located(), std::nullopt);
     state.EndEdit();
     EXPECT_EQ(state.EditIndex(), -1);
-}
-
-TEST_F(EntryFormStateTest, ListNeverChangesOutsideItself) {
-    EXPECT_FALSE(list.Delete(5));
-    EXPECT_FALSE(list.Delete(SIZE_MAX));
-    EXPECT_FALSE(list.Update(5, list.At(0)));
-    EXPECT_EQ(store.ledger.AssetList.size(), 5u);
-    list.Delete(4);
-    EXPECT_EQ(store.ledger.AssetList.size(), 4u);
-}
-
-TEST_F(EntryFormStateTest, RegisterAndUpdateGoBeforeTheSameDate) {
-    EntryValues v = list.At(2); // 2026/04/03
-    v.amount = 77;
-    list.Register(v);
-    EXPECT_EQ(store.ledger.AssetList[2].amount, 77);
-    EXPECT_EQ(store.ledger.AssetList[3].amount, 3000);
-    v.amount = 78;
-    list.Update(3, v); // the older record of the date, moved in front of the newer
-    EXPECT_EQ(store.ledger.AssetList[2].amount, 78);
-    EXPECT_EQ(store.ledger.AssetList[3].amount, 77);
-    EXPECT_EQ(store.ledger.AssetList.size(), 6u);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "support/ChildProcess.h"
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <sys/wait.h>
@@ -332,6 +333,42 @@ TEST_F(SingleChangeTest, KilledDuringASaveLeavesTheOldOrTheNewList) {
     }
     // Not a check of timing: only a record of which states the kills found.
     RecordProperty("states_seen", static_cast<int>(seen.size()));
+}
+
+// The list side of a change, with no database: the saves fail, the lists change all the same.
+class ListChangeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int day = 5; day >= 1; --day) {
+            store.ledger.AssetList.push_back(Asset(2026, 4, day, 1000 * day));
+        }
+    }
+
+    DataStore store;
+};
+
+TEST_F(ListChangeTest, ListNeverChangesOutsideItself) {
+    EXPECT_FALSE(DeleteAsset(store, 5));
+    EXPECT_FALSE(DeleteAsset(store, SIZE_MAX));
+    EXPECT_FALSE(UpdateAsset(store, 5, store.ledger.AssetList[0]));
+    EXPECT_FALSE(UpdateIncome(store, 0, Income(2026, 4, 25, 10, 0)));
+    EXPECT_EQ(store.ledger.AssetList.size(), 5u);
+    EXPECT_TRUE(store.ledger.IncomeList.empty());
+    DeleteAsset(store, 4);
+    EXPECT_EQ(store.ledger.AssetList.size(), 4u);
+}
+
+TEST_F(ListChangeTest, RegisterAndUpdateGoBeforeTheSameDate) {
+    AssetRecord v = store.ledger.AssetList[2]; // 2026/04/03
+    v.amount = 77;
+    RegisterAsset(store, v);
+    EXPECT_EQ(store.ledger.AssetList[2].amount, 77);
+    EXPECT_EQ(store.ledger.AssetList[3].amount, 3000);
+    v.amount = 78;
+    UpdateAsset(store, 3, v); // the older record of the date, moved in front of the newer
+    EXPECT_EQ(store.ledger.AssetList[2].amount, 78);
+    EXPECT_EQ(store.ledger.AssetList[3].amount, 77);
+    EXPECT_EQ(store.ledger.AssetList.size(), 6u);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "panels/entry/EntryValues.h"
+
+EntryValues ToEntryValues(const AssetRecord& record) {
+    return {record.year, record.month, record.day, record.amount, 0, record.memo};
+}
+
+EntryValues ToEntryValues(const IncomeRecord& record) {
+    return {record.year, record.month, record.day, record.amount, record.category, record.memo};
+}
+
+AssetRecord ToAssetRecord(const EntryValues& values) {
+    return {values.year, values.month, values.day, values.amount, values.memo};
+}
+
+IncomeRecord ToIncomeRecord(const EntryValues& values) {
+    return {values.year, values.month, values.day, values.amount, values.category, values.memo};
+}
