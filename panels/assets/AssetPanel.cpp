@@ -37,7 +37,7 @@ AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : EntryPanel(contex
     CreateControls();
 }
 
-EntryPanelLayout AssetPanel::ComputeLayout(int width, int height) const {
+EntryPanelLayout AssetPanel::LayoutPanel(int width, int height) const {
     return LayoutAssetPanel(width, height);
 }
 

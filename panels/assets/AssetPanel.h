@@ -16,7 +16,7 @@ public:
     // The entry form back to new-entry mode.
     void ResetAssetForm() { ResetForm(); }
 
-    EntryPanelLayout ComputeLayout(int width, int height) const override;
+    EntryPanelLayout LayoutPanel(int width, int height) const override;
 
 private:
     size_t RowCount() const override;

@@ -1,6 +1,6 @@
 #include "panels/assets/AssetPanelLayout.h"
 
 AssetPanelLayout LayoutAssetPanel(int width, int height) {
-    return ComputeEntryPanelLayout(
+    return LayoutEntryPanel(
         EntryLayoutShape{.categoryRow = false, .note = false, .minHistoryHeight = 100}, width, height);
 }

@@ -17,7 +17,7 @@ Rect Label(const Rect& control) {
 
 } // namespace
 
-EntryPanelLayout ComputeEntryPanelLayout(const EntryLayoutShape& shape, int width, int height) {
+EntryPanelLayout LayoutEntryPanel(const EntryLayoutShape& shape, int width, int height) {
     const int shift = shape.categoryRow ? RowStep : 0;
     EntryPanelLayout l;
     l.title = {CardMargin, 16, width - CardMargin, 46};

@@ -37,4 +37,4 @@ struct EntryLayoutShape {
     int minHistoryHeight = 0; // the history card never gets shorter than this
 };
 
-EntryPanelLayout ComputeEntryPanelLayout(const EntryLayoutShape& shape, int width, int height);
+EntryPanelLayout LayoutEntryPanel(const EntryLayoutShape& shape, int width, int height);

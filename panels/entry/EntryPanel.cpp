@@ -161,7 +161,7 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 EntryPanelLayout EntryPanel::Layout() const {
-    return ComputeLayout(width(), height());
+    return LayoutPanel(width(), height());
 }
 
 void EntryPanel::LayoutChildren() {

@@ -35,7 +35,7 @@ public:
     // Places the controls for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
     // The panel's geometry at a size; Layout() at its current size.
-    virtual EntryPanelLayout ComputeLayout(int width, int height) const = 0;
+    virtual EntryPanelLayout LayoutPanel(int width, int height) const = 0;
     EntryPanelLayout Layout() const;
     // The history list reads the list again.
     void RefreshList();

@@ -50,8 +50,8 @@ IncomePanel::IncomePanel(AppContext& context, QWidget* parent)
     CreateControls();
 }
 
-EntryPanelLayout IncomePanel::ComputeLayout(int width, int height) const {
-    return ComputeIncomePanelLayout(width, height);
+EntryPanelLayout IncomePanel::LayoutPanel(int width, int height) const {
+    return LayoutIncomePanel(width, height);
 }
 
 const std::vector<IncomeRecord>& IncomePanel::Records() const {

@@ -1,6 +1,6 @@
 #include "panels/incomes/IncomePanelLayout.h"
 
-IncomePanelLayout ComputeIncomePanelLayout(int width, int height) {
-    return ComputeEntryPanelLayout(
+IncomePanelLayout LayoutIncomePanel(int width, int height) {
+    return LayoutEntryPanel(
         EntryLayoutShape{.categoryRow = true, .note = true, .minHistoryHeight = 120}, width, height);
 }

@@ -7,4 +7,4 @@
 // history card ends at L + 362: 24 px above the bottom edge from H = 506 up, at 482 below that.
 using IncomePanelLayout = EntryPanelLayout;
 
-IncomePanelLayout ComputeIncomePanelLayout(int width, int height);
+IncomePanelLayout LayoutIncomePanel(int width, int height);

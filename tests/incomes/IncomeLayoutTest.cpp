@@ -8,7 +8,7 @@
 namespace {
 
 TEST(IncomePanelLayout, FormWithItsCategoryRowAtTheDefaultPanelSize) {
-    const IncomePanelLayout l = ComputeIncomePanelLayout(860, 680);
+    const IncomePanelLayout l = LayoutIncomePanel(860, 680);
     EXPECT_EQ(l.title, (Rect{24, 16, 836, 46}));
     EXPECT_EQ(l.inputCard, (Rect{24, 54, 836, 350}));
     EXPECT_EQ(l.formHeader, (Rect{40, 70, 820, 98}));
@@ -41,7 +41,7 @@ class IncomePanelHeight : public ::testing::TestWithParam<HeightCase> {};
 
 TEST_P(IncomePanelHeight, NoteAndListFollowTheBottomEdge) {
     const HeightCase& c = GetParam();
-    const IncomePanelLayout l = ComputeIncomePanelLayout(700, c.height);
+    const IncomePanelLayout l = LayoutIncomePanel(700, c.height);
     EXPECT_EQ(l.historyCard, (Rect{24, 362, 676, c.cardBottom}));
     EXPECT_EQ(l.historyList, (Rect{40, 406, 660, c.listBottom}));
     EXPECT_EQ(l.note, (Rect{40, c.noteTop, 660, c.noteBottom}));

@@ -140,7 +140,7 @@ void EntryPanelDriver::ExpectLaidOutAt(QSize size) {
     SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
     panel_.resize(size);
     panel_.LayoutChildren();
-    const EntryPanelLayout l = panel_.ComputeLayout(size.width(), size.height());
+    const EntryPanelLayout l = panel_.LayoutPanel(size.width(), size.height());
     EXPECT_EQ(Date()->geometry(), ToQRect(l.datePicker));
     EXPECT_EQ(Amount()->geometry(), ToQRect(l.amountField));
     EXPECT_EQ(Category() != nullptr, l.categoryBox.has_value());
