@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace AmountSymbol;
@@ -116,3 +118,5 @@ Tone AssetChangeTone(int64_t change) {
 Tone SpendingTone(int64_t spending) {
     return spending < 0 ? Tone::Rise : Tone::Primary;
 }
+
+} // namespace kinvarlet

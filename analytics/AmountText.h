@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // Texts of yen amounts and of changes between snapshots, as UTF-16. Symbols that look alike are
 // distinct code points and matter: U+FFE5 ￥, U+FF0B ＋, U+2212 −, U+00B1 ±, U+25B2 ▲, U+25BC ▼,
 // U+2015 ―. No text here is ever cut: the longest is 30 units.
@@ -58,3 +60,5 @@ std::optional<Tone> ChangeTextTone(std::u16string_view text);
 // Rise when negative (assets grew by more than the income), else Primary.
 Tone AssetChangeTone(int64_t change);
 Tone SpendingTone(int64_t spending);
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // The program's numbers and dates are formatted as ASCII and shown as UTF-16.
 
 inline std::u16string AsciiToUtf16(std::string_view text) {
@@ -19,3 +21,5 @@ template <typename... Args> std::u16string FormatAscii(const char* format, Args.
     const size_t length = n > 0 ? std::min(static_cast<size_t>(n), sizeof buffer - 1) : 0;
     return AsciiToUtf16(std::string_view(buffer, length));
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 // a - b as a double, taken exactly before the one rounding: the difference of two totals of
@@ -93,3 +95,5 @@ int64_t InterpolateAssetValue(const std::vector<AssetRecord>& assets, int32_t ye
                               int32_t day, bool* found) {
     return InterpolateAtDay(BuildAssetPoints(assets), JulianDay(year, month, day), found);
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kinvarlet {
+
 // One interpolation knot: a snapshot's day number and its total.
 struct AssetPoint {
     int64_t jdn = 0;
@@ -25,3 +27,5 @@ int64_t InterpolateAtDay(const std::vector<AssetPoint>& points, int64_t jdn, boo
 // returns the snapshot's amount; in between, the value is rounded half away from zero.
 int64_t InterpolateAssetValue(const std::vector<AssetRecord>& assets, int32_t year, int32_t month,
                               int32_t day, bool* found = nullptr);
+
+} // namespace kinvarlet

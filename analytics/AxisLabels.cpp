@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr char16_t Man = u'\u4E07';
@@ -68,3 +70,5 @@ int64_t NiceStep(int64_t raw) {
     }
     return p <= INT64_MAX / 10 ? 10 * p : INT64_MAX;
 }
+
+} // namespace kinvarlet

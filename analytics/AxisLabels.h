@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace kinvarlet {
+
 // Chart axis labels count in 万 (10,000 yen) and 億 (100,000,000 yen); every division truncates
 // toward zero and a negative number carries the ASCII "-" of its digits.
 
@@ -30,3 +32,5 @@ std::optional<std::u16string> FormatMiniChartLabel(int64_t v);
 // raw; the step is the first of p, 2p, 5p not below raw, else 10p. Where 10p would not fit in 64
 // bits (raw above 5 * 10^18) the step is INT64_MAX.
 int64_t NiceStep(int64_t raw);
+
+} // namespace kinvarlet

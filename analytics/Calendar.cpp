@@ -3,6 +3,8 @@
 #include "analytics/AsciiText.h"
 #include "analytics/Wrapping.h"
 
+namespace kinvarlet {
+
 bool IsLeapYear(int32_t year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -55,3 +57,5 @@ CivilDate DateOfJulianDay(int64_t jdn) {
 std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
     return FormatAscii("%04d/%02d/%02d", static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
 }
+
+} // namespace kinvarlet

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kinvarlet {
+
 // Gregorian leap years: divisible by 4 and not by 100, or divisible by 400.
 bool IsLeapYear(int32_t year);
 
@@ -40,3 +42,5 @@ CivilDate DateOfJulianDay(int64_t jdn);
 
 // A date as the program writes it: "%04d/%02d/%02d", as in 2026/04/03.
 std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);
+
+} // namespace kinvarlet

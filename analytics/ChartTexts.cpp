@@ -4,6 +4,8 @@
 #include "analytics/AsciiText.h"
 #include "analytics/Calendar.h"
 
+namespace kinvarlet {
+
 namespace {
 
 std::u16string Count(size_t n) {
@@ -50,3 +52,5 @@ std::u16string FormatMonthSummary(std::u16string_view period, size_t months, con
     }
     return text + u"、値のある月 " + Count(span->valued) + u"か月";
 }
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // The texts the charts give besides their pictures: a point's tooltip and the summary a screen
 // reader reads for a whole chart.
 
@@ -42,3 +44,5 @@ struct MonthSpan {
 // "1年、12か月: 2025年5月 ＋￥10,000 から 2026年4月 −￥5,000 まで、値のある月 11か月"; without any
 // value "1年、12か月: データが不足しています".
 std::u16string FormatMonthSummary(std::u16string_view period, size_t months, const std::optional<MonthSpan>& span);
+
+} // namespace kinvarlet

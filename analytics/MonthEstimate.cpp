@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 struct Day {
@@ -133,3 +135,5 @@ std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure
     text += u"\n" + EdgeLine(estimate.end);
     return text;
 }
+
+} // namespace kinvarlet

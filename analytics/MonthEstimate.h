@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // How a month's estimated figures came about, so that the user can judge them: the totals at the
 // month's edges are interpolated between snapshots, and the further the nearest snapshot, the
 // less the figure can be trusted.
@@ -59,3 +61,5 @@ enum class EstimateFigure { AssetChange, Spending };
 // The spending explanation adds the income it starts from. A month that cannot be estimated says
 // which edge lies outside the snapshots.
 std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure);
+
+} // namespace kinvarlet

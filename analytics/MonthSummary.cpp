@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace Wrapping;
@@ -238,3 +240,5 @@ std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& asset
     }
     return series;
 }
+
+} // namespace kinvarlet

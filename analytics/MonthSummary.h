@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kinvarlet {
+
 // One calendar month's figures. Spending is never entered: it is the month's income minus the
 // change of total assets, the totals at the month's edges interpolated between snapshots.
 struct MonthSummary {
@@ -54,3 +56,5 @@ inline MonthSummary SummarizeMonth(const Ledger& ledger, int32_t year, int32_t m
 inline std::vector<MonthSummary> BuildMonthSeries(const Ledger& ledger, int32_t lastMonths) {
     return BuildMonthSeries(ledger.AssetList, ledger.IncomeList, lastMonths);
 }
+
+} // namespace kinvarlet

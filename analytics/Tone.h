@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kinvarlet {
+
 // How a figure reads, not what colour it has: the screen gives each tone its colour in one place
 // (ToneColor in the theme), so the analytics never hold a colour.
 enum class Tone {
@@ -8,3 +10,5 @@ enum class Tone {
     Rise,      // assets grew
     Fall,      // assets shrank
 };
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace kinvarlet {
+
 // Two's-complement arithmetic that wraps instead of being undefined. The figures that the program
 // keeps in fixed-width fields (packed dates, 32-bit day-number terms, 64-bit sums of yen) are
 // defined modulo 2^32 or 2^64, so absurd records give a deterministic result, never a trap.
@@ -29,3 +31,5 @@ constexpr uint64_t Magnitude(int64_t v) {
 }
 
 } // namespace Wrapping
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 void PaintAppIcon(QPainter& painter, int size) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -54,3 +56,5 @@ QIcon AppIcon() {
     }
     return icon;
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 class QPainter;
 
+namespace kinvarlet {
+
 // Kinvarlet's own icon: a dark tile with a rising line over three bars, in the colours of the
 // program. This drawing is the only one: the window icon and the icon files installed for the
 // desktop (PNGs and the scalable SVG, written at build time by tools/icons) all come from it.
@@ -14,3 +16,5 @@ inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The icon at every size of AppIconSizes, for the windows.
 QIcon AppIcon();
+
+} // namespace kinvarlet

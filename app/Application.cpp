@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+namespace kinvarlet {
+
 void PrepareQtApplication(QApplication& app) {
     // On X11 the name is also the window's class, which the menu entry's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("Kinvarlet"));
@@ -73,3 +75,5 @@ void Application::Shutdown() {
     }
     CloseData(store_);
 }
+
+} // namespace kinvarlet

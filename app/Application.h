@@ -5,8 +5,11 @@
 
 #include <memory>
 
-class MainWindow;
 class QApplication;
+
+namespace kinvarlet {
+
+class MainWindow;
 
 // What every process of ours sets before its window: the name, version and desktop file name,
 // the icon and Qt's own Japanese texts.
@@ -62,3 +65,5 @@ inline constexpr char16_t ClosingUnsavedText[] =
     u"「はい」: ディスクの空きを作るか、ファイルを使っているほかのプログラムを閉じてから、"
     u"もう一度ウィンドウを閉じると保存をやり直します。\n"
     u"「いいえ」: 変更を保存せずに終了します。";
+
+} // namespace kinvarlet

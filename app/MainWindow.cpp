@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 // The first control of the panel that Tab would reach, or null when it has none.
@@ -233,3 +235,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     emit Closed();
 }
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+namespace kinvarlet {
+
 struct AppContext;
 class AssetSidebar;
 class DashboardPanel;
@@ -91,3 +93,5 @@ private:
     QSize requestedClientSize_;
     bool initialSizePending_ = true;
 };
+
+} // namespace kinvarlet

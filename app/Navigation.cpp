@@ -1,5 +1,7 @@
 #include "app/Navigation.h"
 
+namespace kinvarlet {
+
 int HitTestSidebar(int y, int height) {
     for (int i = 0; i < static_cast<int>(SidebarUpperItems.size()); ++i) {
         const int top = SidebarTitleBottom + SidebarRowHeight * i;
@@ -34,3 +36,5 @@ QString SidebarItemText(int item) {
     }
     return QString::fromUtf16(SidebarUpperItems.at(item).text);
 }
+
+} // namespace kinvarlet

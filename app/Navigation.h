@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace kinvarlet {
+
 // The five panels of the main window, in the order the sidebar and the main window use.
 enum PanelIndex : int {
     PanelDashboard = 0,
@@ -48,3 +50,5 @@ Rect SidebarRowRect(int item, int width, int height);
 // The panel item 0-4 shows, and its caption.
 int SidebarItemPanel(int item);
 QString SidebarItemText(int item);
+
+} // namespace kinvarlet

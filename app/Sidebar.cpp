@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr int SelectionBarWidth = 3;
@@ -88,3 +90,5 @@ void AssetSidebar::leaveEvent(QEvent* event) {
     }
     QWidget::leaveEvent(event);
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace kinvarlet {
+
 // The dark navigation column at the left of the main window: the title, the four upper items and
 // the settings item glued to the bottom edge. It shows which panel is current and reports clicks;
 // the main window decides what a click does.
@@ -39,3 +41,5 @@ private:
     int currentPanel_ = 0;
     int hover_ = -1;
 };
+
+} // namespace kinvarlet

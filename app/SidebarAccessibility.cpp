@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace kinvarlet {
+
 namespace {
 
 class SidebarAccessible;
@@ -123,3 +125,5 @@ QString SidebarItemAccessibleName(int item) {
     }
     return text;
 }
+
+} // namespace kinvarlet

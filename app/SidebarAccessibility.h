@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace kinvarlet {
+
 // What assistive technology (a screen reader through AT-SPI) learns of the painted sidebar: a
 // list of its five rows, each of which can be pressed.
 
@@ -10,3 +12,5 @@ void InstallSidebarAccessibility();
 
 // The sidebar row's name for assistive technology: its caption without the decorative gear.
 QString SidebarItemAccessibleName(int item);
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace kinvarlet {
+
 void InstallJapaneseTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -12,3 +14,5 @@ void InstallJapaneseTranslations(QCoreApplication& app) {
         delete translator;
     }
 }
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+using namespace kinvarlet;
+
 int main(int argc, char** argv) {
     // The program takes no options: not even Qt's own are read from the command line.
     int qtArgc = argc > 0 ? 1 : 0;

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 void RunSeries(benchmark::State& state, const Ledger& ledger) {
@@ -48,3 +50,4 @@ BENCHMARK(BM_SummarizeMonth_Tenth)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+} // namespace kinvarlet

@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr int StartsPerRun = 10;
@@ -118,3 +120,5 @@ BENCHMARK(BM_Shutdown_Growth)
     ->Iterations(StartsPerRun);
 
 } // namespace
+
+} // namespace kinvarlet

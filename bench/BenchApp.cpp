@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace kinvarlet {
+
 BenchAppData::BenchAppData(const Ledger& ledger) {
     if (dir_.Path().empty()) {
         return;
@@ -43,3 +45,5 @@ void LayOutAndPaint(QWidget& widget) {
 Ledger RealisticBenchLedger(int scale) {
     return MakeBenchLedger(600 * static_cast<size_t>(scale), 3000 * static_cast<size_t>(scale));
 }
+
+} // namespace kinvarlet

@@ -13,6 +13,8 @@
 
 class QWidget;
 
+namespace kinvarlet {
+
 // Every question answered with its first button (OK, Yes); no file is ever chosen.
 class AnswerFirst : public Dialogs {
 public:
@@ -53,3 +55,5 @@ void LayOutAndPaint(QWidget& widget);
 // The realistic household, 600 snapshots and 3,000 incomes (50 years of monthly snapshots and five
 // incomes a month), times scale.
 Ledger RealisticBenchLedger(int scale);
+
+} // namespace kinvarlet

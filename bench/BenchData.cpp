@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 template <typename Record> void RandomDate(std::mt19937& rng, Record& r) {
@@ -64,3 +66,5 @@ BenchTempDir::~BenchTempDir() {
 std::u16string BenchTempDir::File(const char* name) const {
     return Utf8ToUtf16((path_ / name).string());
 }
+
+} // namespace kinvarlet

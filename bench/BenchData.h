@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+namespace kinvarlet {
+
 Ledger MakeBenchLedger(size_t snapshots, size_t incomes);
 
 // 20,000 snapshots and 100,000 incomes over 100 years (built once).
@@ -31,3 +33,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+} // namespace kinvarlet

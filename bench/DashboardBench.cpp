@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace kinvarlet {
+
 namespace {
 
 const LocalTime Today = BenchClock().Now();
@@ -78,3 +80,5 @@ BENCHMARK(BM_MiniChartGeometry_Large)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DashboardPaint_Large)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace kinvarlet

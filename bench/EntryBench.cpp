@@ -26,6 +26,8 @@
 #include <memory>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 // RefreshAssetList over range(0) snapshots with the list shown, as the user waits for it: the
@@ -179,3 +181,5 @@ BENCHMARK(BM_RegisterIncome_Growth)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace kinvarlet

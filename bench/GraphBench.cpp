@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr QSize ChartSize{800, 220};
@@ -49,3 +51,5 @@ BENCHMARK(BM_PaintLineChart_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintBarChart_Large)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace kinvarlet

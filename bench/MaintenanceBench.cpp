@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 const Ledger& LedgerFor(const benchmark::State& state) {
@@ -63,3 +65,5 @@ void BM_RestoreFromDatabaseFile(benchmark::State& state) {
 BENCHMARK(BM_RestoreFromDatabaseFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace kinvarlet

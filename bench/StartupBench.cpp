@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 const Ledger& LedgerFor(const benchmark::State& state) {
@@ -61,3 +63,5 @@ void BM_QuickCheck(benchmark::State& state) {
 BENCHMARK(BM_QuickCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 std::vector<AssetRecord> MakeAssets(int64_t count) {
@@ -62,3 +64,5 @@ void BM_LoadAssets(benchmark::State& state) {
 BENCHMARK(BM_LoadAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr std::u16string_view HeaderLine = u"日付,総資産,メモ";
@@ -200,3 +202,5 @@ AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<As
     }
     return lines.Failed() ? AssetExportReading::Failed : AssetExportReading::Read;
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 enum class AssetExportReading {
     NotAnExport, // the file does not start with the asset export's header line
     Read,        // the file is an asset export; its valid lines were appended
@@ -16,3 +18,5 @@ enum class AssetExportReading {
 // comma) and appends its snapshots to the list in file order. Lines that are not such a snapshot
 // with a valid date are skipped.
 AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<AssetRecord>& list);
+
+} // namespace kinvarlet

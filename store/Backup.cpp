@@ -10,6 +10,8 @@
 #include <random>
 #include <system_error>
 
+namespace kinvarlet {
+
 namespace {
 
 // A name beside target that nothing uses yet: ".<name>.<random>.tmp" in the same folder, so the
@@ -87,3 +89,5 @@ bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, cons
 bool BackupData(DataStore& store, const std::u16string& target) {
     return store.db && SavePending(store) && BackupDatabase(store.db, store.paths.DatabasePath, target);
 }
+
+} // namespace kinvarlet

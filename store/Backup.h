@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
-struct DataStore;
 struct sqlite3;
+
+namespace kinvarlet {
+
+struct DataStore;
 class DatabaseHandle;
 
 // Copies every page of the source connection's main database into the file at path, which is
@@ -22,3 +25,5 @@ bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, cons
 // The settings panel's backup: whatever a failed save left pending written first (so the copy
 // holds what is shown), then BackupDatabase, stopping at the first failure. False without a connection.
 bool BackupData(DataStore& store, const std::u16string& target);
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <optional>
 
+namespace kinvarlet {
+
 namespace {
 
 // One list of the store with what its saves need.
@@ -111,3 +113,5 @@ bool UpdateIncome(DataStore& store, size_t index, const IncomeRecord& record) {
 bool DeleteIncome(DataStore& store, size_t index) {
     return Delete(store, Incomes(store), index);
 }
+
+} // namespace kinvarlet

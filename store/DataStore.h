@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace kinvarlet {
+
 // Everything the program keeps: the lists, where they live, the open connection and the lock that
 // keeps other copies of the program off the file. One instance is owned by the application and
 // handed to the panels by reference.
@@ -42,3 +44,5 @@ bool DeleteAsset(DataStore& store, size_t index);
 bool RegisterIncome(DataStore& store, const IncomeRecord& record);
 bool UpdateIncome(DataStore& store, size_t index, const IncomeRecord& record);
 bool DeleteIncome(DataStore& store, size_t index);
+
+} // namespace kinvarlet

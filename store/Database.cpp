@@ -16,6 +16,8 @@
 #include <system_error>
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 // Each text is two statements run by one sqlite3_exec call. They only ever add what is missing,
@@ -256,3 +258,5 @@ bool CopyAllPages(sqlite3* source, sqlite3* destination) {
     const int finishRc = sqlite3_backup_finish(backup);
     return stepRc == SQLITE_DONE && finishRc == SQLITE_OK;
 }
+
+} // namespace kinvarlet

@@ -6,6 +6,9 @@
 #include <vector>
 
 struct sqlite3;
+
+namespace kinvarlet {
+
 struct DataStore;
 
 // The one SQLite connection of the process, or none. Closes itself when destroyed.
@@ -79,3 +82,5 @@ void CloseDatabase(DatabaseHandle& db);
 // or another Kinvarlet holds the file. On failure the previous file stays current and locked, and
 // DatabasePath unchanged.
 bool ChangeSavePath(DataStore& store, const std::u16string& newPath);
+
+} // namespace kinvarlet

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kinvarlet {
+
 namespace {
 
 // A few rounds are plenty: another round is needed only when the previous holder removed the
@@ -113,3 +115,5 @@ void DatabaseLock::Release() {
     fd_ = -1;
     file_.clear();
 }
+
+} // namespace kinvarlet

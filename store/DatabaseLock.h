@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+namespace kinvarlet {
+
 // What taking the lock of a database file came to.
 enum class LockResult {
     Acquired,      // this process now holds the file
@@ -44,3 +46,5 @@ private:
     int fd_ = -1;
     std::filesystem::path file_;
 };
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace kinvarlet {
+
 bool SameFile(const std::u16string& a, const std::u16string& b) {
     if (a.empty() || b.empty()) {
         return false;
@@ -13,3 +15,5 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
     const bool same = std::filesystem::equivalent(ToFsPath(a), ToFsPath(b), ec);
     return !ec && same;
 }
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
@@ -279,3 +281,5 @@ bool WriteIniString(const std::u16string& file, std::u16string_view section, std
     }
     return true;
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // A small INI reader and writer for config.ini. The file is UTF-8 (a leading byte-order mark is
 // accepted and kept); section and key names match ignoring ASCII case.
 
@@ -34,3 +36,5 @@ bool ReadsBackWhole(std::u16string_view value);
 // starting with "[", ";" or "#".
 bool WriteIniString(const std::u16string& file, std::u16string_view section, std::u16string_view key,
                     std::u16string_view value);
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "store/Ledger.h"
 
+namespace kinvarlet {
+
 namespace {
 
 template <typename Record> size_t InsertSorted(std::vector<Record>& list, const Record& record) {
@@ -44,3 +46,5 @@ size_t InsertAssetSorted(Ledger& ledger, const AssetRecord& record) {
 size_t InsertIncomeSorted(Ledger& ledger, const IncomeRecord& record) {
     return InsertSorted(ledger.IncomeList, record);
 }
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kinvarlet {
+
 // The whole of the data in memory. Both lists are kept newest first (ymd descending); among
 // records of one date the order is whatever the last load or insertion produced.
 struct Ledger {
@@ -23,3 +25,5 @@ void AppendIncome(Ledger& ledger, int32_t year, int32_t month, int32_t day, int6
 // record goes in front of every record of its date. Returns the position it took.
 size_t InsertAssetSorted(Ledger& ledger, const AssetRecord& record);
 size_t InsertIncomeSorted(Ledger& ledger, const IncomeRecord& record);
+
+} // namespace kinvarlet

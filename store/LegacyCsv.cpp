@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 // Units per read, the line end included: a longer line arrives as several pieces.
@@ -269,3 +271,5 @@ bool ImportLegacyCsv(const std::u16string& path, std::vector<AssetRecord>& list)
     }
     return true;
 }
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kinvarlet {
+
 // A local date and time as the clock tells it. Plain numbers, so the core can take a moment from
 // the user interface's clock without knowing the clock.
 struct LocalTime {
@@ -10,3 +12,5 @@ struct LocalTime {
     int minute = 0;
     int second = 0;
 };
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include "store/Utf.h"
 
+namespace kinvarlet {
+
 void Memo::Assign(std::u16string_view text) {
     units_.fill(0);
     size_t n = text.size();
@@ -43,3 +45,5 @@ void UnpackYmd(int32_t ymd, int32_t& year, int32_t& month, int32_t& day) {
     month = (ymd / 100) % 100;
     day = ymd % 100;
 }
+
+} // namespace kinvarlet

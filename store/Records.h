@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // Size of a memo buffer in UTF-16 units, terminator included: at most 63 units of text.
 constexpr int MemoCapacity = 64;
 
@@ -79,3 +81,5 @@ void UnpackYmd(int32_t ymd, int32_t& year, int32_t& month, int32_t& day);
 template <typename Record> int32_t RecordYmd(const Record& r) {
     return PackYmd(r.year, r.month, r.day);
 }
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include "store/DataStore.h"
 
+namespace kinvarlet {
+
 bool ResetAllData(DataStore& store) {
     // Both tables are emptied in one transaction, so a reset happens whole or not at all: when it
     // fails the file holds what it held and the lists stay as they were, with nothing to read
@@ -21,3 +23,5 @@ bool ResetAllData(DataStore& store) {
     ExecSql(db, "ROLLBACK;");
     return false;
 }
+
+} // namespace kinvarlet

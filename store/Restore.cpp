@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 bool HasTable(DatabaseHandle& db, const char* name) {
@@ -245,3 +247,5 @@ bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source) {
     store.assetsPending = false;
     return true;
 }
+
+} // namespace kinvarlet

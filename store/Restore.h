@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 struct DataStore;
 
 // A file to restore from is an old CSV data file when its path has at least 5 characters and ends
@@ -23,3 +25,5 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source);
 // CSV data file. The incomes are not touched. When the file cannot be read, holds no valid
 // snapshot or the table cannot be written, the list and the table stay as they were.
 bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source);
+
+} // namespace kinvarlet

@@ -15,6 +15,8 @@
 #include <system_error>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 std::string KindName(SafetyCopyKind kind) {
@@ -164,3 +166,5 @@ bool MakeDailyCopy(DataStore& store, const LocalTime& when) {
     }
     return store.db && CopyIntoFolder(store.db, store.paths.DatabasePath, SafetyCopyKind::Daily, target);
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 struct DataStore;
 
 // What a safety copy was made for; each kind keeps its own most recent copies.
@@ -31,3 +33,5 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
 // The copy of the first start of a day: made unless the day's copy exists already. True when the
 // day's copy exists afterwards.
 bool MakeDailyCopy(DataStore& store, const LocalTime& when);
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 // The number of asset rows, or nothing when the count cannot be read.
@@ -121,3 +123,5 @@ bool ShutdownData(DataStore& store) {
     CloseData(store);
     return saved;
 }
+
+} // namespace kinvarlet

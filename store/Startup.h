@@ -2,6 +2,8 @@
 
 #include "store/DataStore.h"
 
+namespace kinvarlet {
+
 // Why the data could not be started.
 enum class StartFailure {
     None,
@@ -37,3 +39,5 @@ void CloseData(DataStore& store);
 // The data side of shutdown: what a failed save left pending is written (nothing when every
 // change was saved), then CloseData. False when something could not be written.
 bool ShutdownData(DataStore& store);
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace kinvarlet {
+
 // A prepared statement that is finalized when it goes out of scope.
 class Statement {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+} // namespace kinvarlet

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+namespace kinvarlet {
+
 namespace {
 
 #ifdef _WIN32
@@ -152,3 +154,5 @@ std::u16string ResolveSavePath(const std::u16string& value) {
 bool IsStorableSavePath(const std::u16string& path) {
     return !path.empty() && ReadsBackWhole(path) && !EndsWithCsvIgnoringCase(path);
 }
+
+} // namespace kinvarlet

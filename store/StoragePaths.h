@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // Where the data live. Filled at start-up by ResolveStoragePaths; DatabasePath changes later only
 // through ChangeSavePath.
 struct StoragePaths {
@@ -40,3 +42,5 @@ void ResolveStoragePaths(StoragePaths& paths);
 // Writes DatabasePath as [Settings] SavePath of config.ini, keeping everything else in the file.
 // False when config.ini cannot be written.
 bool WriteSavePathSetting(const StoragePaths& paths);
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 // Runs write inside BEGIN IMMEDIATE ... COMMIT. A write or a COMMIT that fails (the file is busy,
@@ -284,3 +286,5 @@ template std::optional<int64_t> UpdateRow(DatabaseHandle&, const AssetRecord&);
 template std::optional<int64_t> UpdateRow(DatabaseHandle&, const IncomeRecord&);
 template bool DeleteRow<AssetRecord>(DatabaseHandle&, int64_t);
 template bool DeleteRow<IncomeRecord>(DatabaseHandle&, int64_t);
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace kinvarlet {
+
 // Makes the table hold exactly the list. Rows of records whose values did not change stay as
 // they are, every column included; changed rows are updated, rows no record names are deleted
 // and new records inserted. Within a date the records get row ids that fall from the front of
@@ -32,3 +34,5 @@ template <typename Record> std::optional<int64_t> UpdateRow(DatabaseHandle& db, 
 
 // Deletes the row with that id. True also when no row had it.
 template <typename Record> bool DeleteRow(DatabaseHandle& db, int64_t rowId);
+
+} // namespace kinvarlet

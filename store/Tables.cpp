@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace kinvarlet {
+
 namespace {
 
 // A memo column as UTF-16. False only when SQLite could not produce the text (out of memory);
@@ -54,3 +56,5 @@ bool Table<IncomeRecord>::Bind(sqlite3_stmt* stmt, const IncomeRecord& r) {
            sqlite3_bind_int64(stmt, 2, r.amount) == SQLITE_OK &&
            sqlite3_bind_int64(stmt, 3, r.category) == SQLITE_OK && BindMemo(stmt, 4, r.memo);
 }
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 
 struct sqlite3_stmt;
 
+namespace kinvarlet {
+
 template <typename Record> struct Table;
 
 // Every statement that writes binds the record's values to parameters 1..ValueCount, in the
@@ -56,3 +58,5 @@ template <> struct Table<IncomeRecord> {
     static bool Read(sqlite3_stmt* stmt, int first, IncomeRecord& record);
     static bool Bind(sqlite3_stmt* stmt, const IncomeRecord& record);
 };
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "store/Utf.h"
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
@@ -144,3 +146,5 @@ std::filesystem::path ToFsPath(std::u16string_view path) {
     return std::filesystem::path(Utf16ToUtf8(path));
 #endif
 }
+
+} // namespace kinvarlet

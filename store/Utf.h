@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // UTF-8 <-> UTF-16 for paths, config.ini and the legacy reader. The store keeps its texts in
 // UTF-16; files and sqlite3_open want UTF-8.
 
@@ -39,3 +41,5 @@ void AppendUtf16(std::u16string& out, char32_t codePoint);
 
 // A UTF-16 path as the file system wants it. Never throws.
 std::filesystem::path ToFsPath(std::u16string_view path);
+
+} // namespace kinvarlet

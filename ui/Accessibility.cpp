@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+namespace kinvarlet {
+
 namespace {
 
 class SummaryAccessible : public QAccessibleWidget {
@@ -44,3 +46,5 @@ void InstallAccessibility() {
     }();
     (void)installed;
 }
+
+} // namespace kinvarlet

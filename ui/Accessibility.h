@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QString>
 
+namespace kinvarlet {
+
 // What assistive technology (a screen reader through AT-SPI) learns of the windows that paint
 // themselves: each chart or card that implements AccessibleSummary tells its content as a text.
 
@@ -19,3 +21,5 @@ public:
 
 // Registers the summaries' accessibility factory once; every window that has a summary calls this.
 void InstallAccessibility();
+
+} // namespace kinvarlet

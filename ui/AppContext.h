@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace kinvarlet {
+
 struct DataStore;
 class Dialogs;
 class Clock;
@@ -47,3 +49,5 @@ struct AppContext {
     Fonts fonts;
     Refreshers refreshers;
 };
+
+} // namespace kinvarlet

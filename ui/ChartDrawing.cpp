@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr int DotRadius = 4;
@@ -155,3 +157,5 @@ void ShowChartToolTip(QWidget* chart, QPoint globalPos, const QString& text) {
         QToolTip::showText(globalPos, text, chart);
     }
 }
+
+} // namespace kinvarlet

@@ -11,8 +11,9 @@
 #include <vector>
 
 class QWidget;
-
 class QPainter;
+
+namespace kinvarlet {
 
 // What the dashboard's mini chart and the graph panel's asset chart both draw over their plots:
 // the line through the snapshots and a dot on each snapshot, in the same colours and pixels.
@@ -43,3 +44,5 @@ std::optional<size_t> NearestChartPoint(std::span<const QPoint> points, QPoint a
 
 // Shows text as the chart's tooltip at globalPos, or hides the tooltip when text is empty.
 void ShowChartToolTip(QWidget* chart, QPoint globalPos, const QString& text);
+
+} // namespace kinvarlet

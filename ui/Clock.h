@@ -2,6 +2,8 @@
 
 #include "store/LocalTime.h"
 
+namespace kinvarlet {
+
 // Today's local date and time. Everything that asks "what day is it" goes through this seam so
 // tests can fix the moment.
 class Clock {
@@ -15,3 +17,5 @@ class SystemClock : public Clock {
 public:
     LocalTime Now() const override;
 };
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace kinvarlet {
+
 enum class MessageIcon { Information, Warning, Error, Question };
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
@@ -48,3 +50,5 @@ public:
     virtual std::optional<QString> SaveFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> OpenFileName(const FileDialogRequest& request) = 0;
 };
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace kinvarlet {
+
 namespace {
 
 // Captions longer than this are cut, as a fixed caption buffer would.
@@ -65,3 +67,5 @@ void OwnerButton::keyPressEvent(QKeyEvent* event) {
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+namespace kinvarlet {
+
 // The looks of the buttons the panels paint themselves.
 enum class ButtonStyle {
     Primary,        // dark fill, white caption, no border (register)
@@ -45,3 +47,5 @@ private:
     ButtonStyle style_;
     const Fonts& fonts_;
 };
+
+} // namespace kinvarlet

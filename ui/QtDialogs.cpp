@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+namespace kinvarlet {
+
 namespace {
 
 // Qt's own file dialog, which in save mode would accept a name in a folder that does not exist
@@ -207,3 +209,5 @@ std::optional<QString> QtDialogs::SaveFileName(const FileDialogRequest& request)
 std::optional<QString> QtDialogs::OpenFileName(const FileDialogRequest& request) {
     return RunFileDialog(request, FileDialogMode::Open);
 }
+
+} // namespace kinvarlet

@@ -7,9 +7,11 @@
 #include <memory>
 
 class QFileDialog;
+class QMessageBox;
+
+namespace kinvarlet {
 
 enum class FileDialogMode { Save, Open };
-class QMessageBox;
 
 // Where the next file dialog opens: the folder of the file last chosen in any file dialog of this
 // run, else the user's documents folder (the home folder when there is none).
@@ -51,3 +53,5 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, F
                                              const QString& startFolder = {});
 // The Qt name filter of one entry: "テキスト (*.txt)"; the pattern is added when the text lacks it.
 QString NameFilterOf(const FileFilter& filter);
+
+} // namespace kinvarlet

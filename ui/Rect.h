@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kinvarlet {
+
 // A rectangle as the layouts compute it: left, top, right, bottom with right and bottom
 // exclusive. Pure layout code uses only this; painting converts once with ToQRect (Theme.h).
 struct Rect {
@@ -12,3 +14,5 @@ struct Rect {
     int Height() const { return bottom - top; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 // Cells never show the style's own focus frame: the list frames the whole row instead.
@@ -123,3 +125,5 @@ void ReportList::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), dots);
     painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), dots);
 }
+
+} // namespace kinvarlet

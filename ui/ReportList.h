@@ -8,6 +8,8 @@
 
 #include <span>
 
+namespace kinvarlet {
+
 // A list in the look of a classic report list, as the dashboard's and both history lists are: the
 // 2-px sunken client edge of the chart windows, and no focus frame on a single cell. While the list
 // has the keyboard focus and a current row, a dotted frame goes round that whole row. Gaining the
@@ -44,3 +46,5 @@ private:
     ReportListModel* model_ = nullptr;
     QList<int> actionColumns_;
 };
+
+} // namespace kinvarlet

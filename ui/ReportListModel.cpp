@@ -8,6 +8,8 @@
 
 #include <climits>
 
+namespace kinvarlet {
+
 ReportListModel::ReportListModel(std::span<const ReportColumn> columns, const ReportRows& rows, QObject* parent)
     : QAbstractTableModel(parent), columns_(columns.begin(), columns.end()), rows_(rows) {}
 
@@ -76,3 +78,5 @@ Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const {
     // Rows can be selected, nothing can be edited.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
+
+} // namespace kinvarlet

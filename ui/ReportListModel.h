@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace kinvarlet {
+
 // A read-only table of the columns over the rows. A refresh is a model reset.
 class ReportListModel : public QAbstractTableModel {
 public:
@@ -29,3 +31,5 @@ private:
     std::vector<ReportColumn> columns_;
     const ReportRows& rows_;
 };
+
+} // namespace kinvarlet

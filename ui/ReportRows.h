@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // What a column of a report list holds. Text and memo columns are left-aligned, heading and cells
 // alike; an action column is a centred word that acts when pressed (a history list's 編集 / 削除).
 enum class ReportColumnKind {
@@ -33,3 +35,5 @@ public:
     // The cell's tone (row, column); std::nullopt, the default, keeps the list's own text colour.
     virtual std::optional<Tone> CellTone(size_t, int) const { return std::nullopt; }
 };
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include "ui/Dialogs.h"
 
+namespace kinvarlet {
+
 QString SaveFailureText() {
     return QStringLiteral("変更をデータベースファイルに保存できませんでした。\n"
                           "変更は一覧に残っており、次に保存できたときにまとめて書き込まれます。");
@@ -14,3 +16,5 @@ bool ReportIfNotSaved(bool saved, Dialogs& dialogs, QWidget* owner) {
     }
     return saved;
 }
+
+} // namespace kinvarlet

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class Dialogs;
 class QWidget;
+
+namespace kinvarlet {
+
+class Dialogs;
 
 // What every panel that saves a change tells the user when the database file could not be
 // written. The change stays in the lists in memory, so the next save that succeeds writes it.
@@ -11,3 +14,5 @@ QString SaveFailureText();
 
 // Shows the save-failure message (owned by owner) when saved is false; returns saved.
 bool ReportIfNotSaved(bool saved, Dialogs& dialogs, QWidget* owner);
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 QFont MakeFont(int pixelSize, QFont::Weight weight) {
@@ -213,3 +215,5 @@ const QColor& ToneColor(Tone tone) {
         return Theme::TextPrimary;
     }
 }
+
+} // namespace kinvarlet

@@ -12,6 +12,8 @@ class QFrame;
 class QPaintDevice;
 class QPainter;
 
+namespace kinvarlet {
+
 // The five fonts every panel paints with (face "Meiryo UI", falling back to Noto Sans CJK JP).
 struct Fonts {
     QFont FontSmall;  // 12 px regular: chart labels, legends, notes, card captions
@@ -127,3 +129,5 @@ void SetSunkenClientEdge(QFrame& frame);
 // The keyboard focus on a control the program paints itself: a dotted 1-px rectangle in color,
 // inset inside rect, drawn only while the control has the focus.
 void DrawFocusMark(QPainter& painter, const QRect& rect, const QColor& color, int inset = 3);
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextDocument>
 
+namespace kinvarlet {
+
 QVariant MemoToolTip(const std::u16string& memo) {
     const QString text = ToQString(memo);
     if (text.isEmpty()) {
@@ -15,3 +17,5 @@ QVariant MemoToolTip(const std::u16string& memo) {
     }
     return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
 }
+
+} // namespace kinvarlet

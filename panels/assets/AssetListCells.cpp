@@ -1,5 +1,7 @@
 #include "panels/assets/AssetListCells.h"
 
+namespace kinvarlet {
+
 namespace {
 
 std::u16string ChangeText(const std::vector<AssetRecord>& list, size_t row) {
@@ -34,3 +36,5 @@ std::optional<Tone> AssetListCellTone(const std::vector<AssetRecord>& list, size
     }
     return ChangeTextTone(ChangeText(list, row));
 }
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // The asset history list: one row per snapshot of the list, newest first, with the change
 // against the snapshot directly below it.
 inline constexpr int AssetChangeColumn = 2;
@@ -26,3 +28,5 @@ inline constexpr std::array<ReportColumn, 6> AssetListColumns{{
 std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t row, int column);
 // The tone of one cell: rises and falls in the change column, otherwise the list's own colour.
 std::optional<Tone> AssetListCellTone(const std::vector<AssetRecord>& list, size_t row, int column);
+
+} // namespace kinvarlet

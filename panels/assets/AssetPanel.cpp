@@ -6,6 +6,8 @@
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
 
+namespace kinvarlet {
+
 namespace {
 
 const EntryPanelDescription& AssetPanelDescription() {
@@ -76,3 +78,5 @@ bool AssetPanel::DeleteRecord(size_t i) {
 void AssetPanel::ExportCsv() {
     ExportAssetsCsv(this, Records(), Context().dialogs, Context().clock);
 }
+
+} // namespace kinvarlet

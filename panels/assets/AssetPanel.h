@@ -2,6 +2,8 @@
 
 #include "panels/entry/EntryPanel.h"
 
+namespace kinvarlet {
+
 struct AppContext;
 
 // Panel 1: entering, editing and exporting the snapshots of total assets.
@@ -41,3 +43,5 @@ enum AssetPanelId : int {
     IdAssetExport = 1025,
     IdAssetCancel = 1026,
 };
+
+} // namespace kinvarlet

@@ -1,6 +1,10 @@
 #include "panels/assets/AssetPanelLayout.h"
 
+namespace kinvarlet {
+
 AssetPanelLayout LayoutAssetPanel(int width, int height) {
     return LayoutEntryPanel(
         EntryLayoutShape{.categoryRow = false, .note = false, .minHistoryHeight = 100}, width, height);
 }
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+namespace kinvarlet {
+
 namespace {
 
 iconv_t Handle(void* handle) {
@@ -62,3 +64,5 @@ std::string Cp932Encoder::Encode(std::u16string_view text) {
     out.resize(out.size() - outLeft);
     return out;
 }
+
+} // namespace kinvarlet

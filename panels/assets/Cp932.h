@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // UTF-16 to Windows code page 932 (iconv's "CP932", which holds what Windows' code page holds,
 // U+FF5E included). Every character the code page cannot hold becomes one "?", and the rest of
 // the text converts as usual.
@@ -20,3 +22,5 @@ public:
 private:
     void* handle_ = nullptr; // iconv_t
 };
+
+} // namespace kinvarlet

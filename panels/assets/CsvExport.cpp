@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace kinvarlet {
+
 namespace {
 
 // The memo as the last field: bare, or in one pair of double quotes when it holds a comma.
@@ -136,3 +138,5 @@ void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dia
                                           return IncomeCsvLine(list[i]);
                                       }});
 }
+
+} // namespace kinvarlet

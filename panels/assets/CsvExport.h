@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
-class Dialogs;
 class QWidget;
+
+namespace kinvarlet {
+
+class Dialogs;
 
 // The export files: code page 932, CR LF after every line, no byte-order mark, a header line,
 // then one line per record in list order. A memo is quoted only when it holds a comma; a double
@@ -62,3 +65,5 @@ void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialo
                      const Clock& clock);
 void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs,
                       const Clock& clock);
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 DashboardLayout LayoutDashboard(int W, int H) {
     // The total-assets card takes two quarters of the row, the other two one each; the income
     // card also absorbs what the division leaves over. Gaps are 12 px throughout.
@@ -26,3 +28,5 @@ DashboardLayout LayoutDashboard(int W, int H) {
     l.recentList = {40, 566, W - 40, std::max(H - 40, 606)};
     return l;
 }
+
+} // namespace kinvarlet

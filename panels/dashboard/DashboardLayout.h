@@ -2,6 +2,8 @@
 
 #include "ui/Rect.h"
 
+namespace kinvarlet {
+
 // Where everything on the dashboard sits for a panel of W x H pixels. Only the history section
 // and its list follow the height; everything else is fixed or follows the width.
 struct DashboardLayout {
@@ -22,3 +24,5 @@ struct DashboardLayout {
 
 // The thirteen rectangles of the dashboard for a client area of W x H.
 DashboardLayout LayoutDashboard(int W, int H);
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace kinvarlet {
+
 namespace {
 
 // A section title inside a card: bold, secondary colour, on the card's first 28 px below 16.
@@ -70,3 +72,5 @@ void PaintDashboard(QPainter& painter, const DashboardLayout& layout, const Summ
         DrawSummaryCard(painter, layout.cards[i], cards[i], fonts);
     }
 }
+
+} // namespace kinvarlet

@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace kinvarlet {
+
 // The fixed texts of the dashboard's sections.
 inline const QString DashboardHeaderText = QStringLiteral("ダッシュボード");
 inline const QString ChartSectionTitle = QStringLiteral("資産推移（直近1年）");
@@ -33,3 +35,5 @@ void PaintSpendingCard(QPainter& painter, const DashboardLayout& layout, const S
 // cards, the spending card, the section titles and legend, and the summary cards.
 void PaintDashboard(QPainter& painter, const DashboardLayout& layout, const SummaryCards& cards,
                     const SpendingCard& spending, const Fonts& fonts);
+
+} // namespace kinvarlet

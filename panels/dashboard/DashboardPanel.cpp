@@ -16,6 +16,8 @@
 
 #include <QPainter>
 
+namespace kinvarlet {
+
 DashboardPanel::DashboardPanel(AppContext& context, QWidget* parent)
     : QWidget(parent), context_(context), recentRows_(context.store.ledger.AssetList) {
     setObjectName(QStringLiteral("DashPanel"));
@@ -92,3 +94,5 @@ void DashboardPanel::paintEvent(QPaintEvent*) {
 void DashboardPanel::resizeEvent(QResizeEvent*) {
     LayoutChildren();
 }
+
+} // namespace kinvarlet

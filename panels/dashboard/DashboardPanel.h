@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace kinvarlet {
+
 struct AppContext;
 class MiniChart;
 class ReportList;
@@ -51,3 +53,5 @@ private:
     RecentRows recentRows_;
     ReportList* list_ = nullptr;
 };
+
+} // namespace kinvarlet

@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 // With a flat cap QPainter leaves out a 1-px line's end point, as the classic line calls do.
@@ -128,3 +130,5 @@ void MiniChart::paintEvent(QPaintEvent*) {
     painter.translate(client.topLeft());
     PaintMiniChart(painter, CurrentGeometry(), context_.fonts);
 }
+
+} // namespace kinvarlet

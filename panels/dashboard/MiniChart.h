@@ -5,9 +5,12 @@
 
 #include <QFrame>
 
+class QPainter;
+
+namespace kinvarlet {
+
 struct AppContext;
 struct Fonts;
-class QPainter;
 
 // Draws the whole chart for a client area of geometry.width x geometry.height at the painter's
 // origin: background, axes, value grid with labels, the line, the dots and their dates.
@@ -37,3 +40,5 @@ protected:
 private:
     const AppContext& context_;
 };
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace kinvarlet {
+
 namespace {
 
 // The plot's left edge and top edge; value labels live left of it, date labels under it.
@@ -125,3 +127,5 @@ MiniChartGeometry ComputeMiniChart(const std::vector<AssetRecord>& assets, int64
     }
     return g;
 }
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // One plotted snapshot of the mini chart.
 struct ChartPoint {
     int64_t jdn = 0;      // day number of the snapshot's date
@@ -87,3 +89,5 @@ std::vector<ChartPoint> MiniChartPoints(const std::vector<AssetRecord>& assets, 
 // The whole chart for the asset list and today's day number.
 MiniChartGeometry ComputeMiniChart(const std::vector<AssetRecord>& assets, int64_t todayJdn, int width,
                                    int height);
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 size_t RecentListRowCount(const std::vector<AssetRecord>& assets) {
     return std::min(assets.size(), RecentListMaxRows);
 }
@@ -40,3 +42,5 @@ std::u16string RecentRows::CellText(size_t row, int column) const {
 std::optional<Tone> RecentRows::CellTone(size_t row, int column) const {
     return column == RecentListChangeColumn ? RecentListRow(assets_, row).changeTone : std::nullopt;
 }
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // The dashboard's history list shows the newest snapshots, at most this many.
 constexpr size_t RecentListMaxRows = 5;
 
@@ -53,3 +55,5 @@ public:
 private:
     const std::vector<AssetRecord>& assets_;
 };
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include "analytics/AsciiText.h"
 
+namespace kinvarlet {
+
 namespace {
 
 // "%02d" of n.
@@ -50,3 +52,5 @@ SpendingCard ComputeSpendingCard(const Ledger& ledger, int32_t todayYear, int32_
     }
     return card;
 }
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kinvarlet {
+
 // One tile of the spending card: a small caption over a bold value.
 struct MetricTile {
     std::u16string caption;
@@ -30,3 +32,5 @@ struct SpendingCard {
 // The card for today's month, from the lists alone; the dashboard computes it on every paint so it
 // follows the data and the date without being stored.
 SpendingCard ComputeSpendingCard(const Ledger& ledger, int32_t todayYear, int32_t todayMonth);
+
+} // namespace kinvarlet

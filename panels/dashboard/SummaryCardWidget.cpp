@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace kinvarlet {
+
 SummaryCardWidget::SummaryCardWidget(const CardText& card, const Fonts& fonts, QWidget* parent)
     : QWidget(parent), card_(card), fonts_(fonts) {
     InstallAccessibility();
@@ -23,3 +25,5 @@ void SummaryCardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawSummaryCard(painter, Rect{0, 0, width(), height()}, card_, fonts_);
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace kinvarlet {
+
 struct Fonts;
 
 // One of the dashboard's three summary cards as a window of its own. It paints the same card the
@@ -29,3 +31,5 @@ private:
     const CardText& card_;
     const Fonts& fonts_;
 };
+
+} // namespace kinvarlet

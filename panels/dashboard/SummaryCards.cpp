@@ -4,6 +4,7 @@
 #include "analytics/Calendar.h"
 #include "analytics/Wrapping.h"
 
+namespace kinvarlet {
 
 namespace {
 
@@ -70,3 +71,5 @@ void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& inc
     card.valueTone = Tone::Primary;
     card.subTone = Tone::Secondary;
 }
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // The content of one summary card across the top of the dashboard.
 struct CardText {
     std::u16string title;
@@ -30,3 +32,5 @@ void RefreshSummaryCards(SummaryCards& cards, const Ledger& ledger, int32_t toda
 // Card 2: the income of today's month, its sum over the month's days and its number of entries.
 void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& incomes, int32_t todayYear,
                        int32_t todayMonth);
+
+} // namespace kinvarlet

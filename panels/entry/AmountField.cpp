@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+namespace kinvarlet {
+
 AmountField::AmountField(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setInputMethodHints(Qt::ImhDigitsOnly);
@@ -44,3 +46,5 @@ void AmountField::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(&filtered);
     event->accept();
 }
+
+} // namespace kinvarlet

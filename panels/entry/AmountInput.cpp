@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace kinvarlet {
+
 std::optional<int64_t> ParseAmountText(std::u16string_view text) {
     text = text.substr(0, AmountFieldCapacity);
     constexpr int64_t max = std::numeric_limits<int64_t>::max();
@@ -35,3 +37,5 @@ std::u16string AmountFieldDigits(std::u16string_view text) {
     }
     return digits;
 }
+
+} // namespace kinvarlet

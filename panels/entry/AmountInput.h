@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // How many UTF-16 units of the amount field are read; anything after them is never looked at.
 constexpr int AmountFieldCapacity = 31;
 
@@ -16,3 +18,5 @@ std::optional<int64_t> ParseAmountText(std::u16string_view text);
 // What the amount field lets in from typing or an input method: the digits of the text, full-width
 // ones (as a Japanese input method commits them) turned into ASCII, everything else left out.
 std::u16string AmountFieldDigits(std::u16string_view text);
+
+} // namespace kinvarlet

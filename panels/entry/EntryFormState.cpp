@@ -1,5 +1,7 @@
 #include "panels/entry/EntryFormState.h"
 
+namespace kinvarlet {
+
 void EntryFormState::BeginEdit(int index, const EntryValues& loaded) {
     editIndex_ = index;
     loaded_ = loaded;
@@ -23,3 +25,5 @@ bool EntryFormState::RowDeleted(int row) {
     }
     return false;
 }
+
+} // namespace kinvarlet

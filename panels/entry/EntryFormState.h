@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace kinvarlet {
+
 // The mode of an entry form: new entry (editIndex -1), or editing the record at editIndex of the
 // panel's list. The form also remembers the record it loaded, so that an update only ever
 // replaces that record, even if the list changed under the form in some way nobody foresaw.
@@ -39,3 +41,5 @@ private:
     int editIndex_ = -1;
     EntryValues loaded_;
 };
+
+} // namespace kinvarlet

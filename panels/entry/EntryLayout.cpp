@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr int CardMargin = 24;
@@ -52,3 +54,5 @@ EntryPanelLayout LayoutEntryPanel(const EntryLayoutShape& shape, int width, int 
     l.labels.push_back(Label(l.memoField));
     return l;
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace kinvarlet {
+
 // Where everything of an entry panel goes for a client area of W x H. The asset and the income
 // panel share the form's column and the history card; the income form adds a category row, which
 // moves everything below it down by one row, and a note under its history list.
@@ -38,3 +40,5 @@ struct EntryLayoutShape {
 };
 
 EntryPanelLayout LayoutEntryPanel(const EntryLayoutShape& shape, int width, int height);
+
+} // namespace kinvarlet

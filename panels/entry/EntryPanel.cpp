@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+namespace kinvarlet {
+
 namespace {
 
 // Every control starts at (0, 0), 10 x 10, until the first layout places it.
@@ -369,3 +371,5 @@ void EntryPanel::paintEvent(QPaintEvent*) {
         DrawTextLine(painter, *l.note, description_.note, fonts.FontSmall, Theme::TextMuted, left, true);
     }
 }
+
+} // namespace kinvarlet

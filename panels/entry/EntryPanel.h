@@ -11,14 +11,17 @@
 #include <cstddef>
 #include <optional>
 
-struct AppContext;
-class AmountField;
-class OwnerButton;
 class QComboBox;
 class QDateEdit;
 class QModelIndex;
 class QPlainTextEdit;
 class QShortcut;
+
+namespace kinvarlet {
+
+struct AppContext;
+class AmountField;
+class OwnerButton;
 class ReportList;
 
 // An entry panel: the form in the upper card, the history list with its export button in the
@@ -110,3 +113,5 @@ private:
     OwnerButton* exportButton_ = nullptr;
     QShortcut* cancelKey_ = nullptr;
 };
+
+} // namespace kinvarlet

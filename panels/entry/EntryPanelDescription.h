@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+namespace kinvarlet {
+
 // The ids of an entry panel's controls, in the order they are created. Each control's objectName
 // is "id" and its number.
 struct EntryControlIds {
@@ -38,3 +40,5 @@ struct EntryPanelDescription {
     EntryControlIds ids;
     std::span<const ReportColumn> columns;
 };
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "panels/entry/EntryTexts.h"
 
+namespace kinvarlet {
+
 std::u16string ActionCellText(int column) {
     switch (column) {
     case EditColumn:
@@ -24,3 +26,5 @@ ListClickAction MapListClick(int row, int column, int rowCount) {
         return ListClickAction::None;
     }
 }
+
+} // namespace kinvarlet

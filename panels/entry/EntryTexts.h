@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // The action cells every history list ends with.
 inline constexpr int EditColumn = 4;
 inline constexpr int DeleteColumn = 5;
@@ -28,3 +30,5 @@ inline constexpr std::u16string_view CancelCaption = u"キャンセル";
 inline constexpr std::u16string_view ExportCaption = u"CSV エクスポート";
 inline constexpr std::u16string_view HistoryHeader = u"入力履歴";
 inline constexpr std::u16string_view YenUnit = u"円";
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "panels/entry/EntryValues.h"
 
+namespace kinvarlet {
+
 EntryValues ToEntryValues(const AssetRecord& record) {
     return {record.year, record.month, record.day, record.amount, 0, record.memo};
 }
@@ -15,3 +17,5 @@ AssetRecord ToAssetRecord(const EntryValues& values) {
 IncomeRecord ToIncomeRecord(const EntryValues& values) {
     return {values.year, values.month, values.day, values.amount, values.category, values.memo};
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kinvarlet {
+
 // What an entry form holds: a record of either list. category means something for incomes only
 // and stays 0 for snapshots. Each panel turns it into its own record and back.
 struct EntryValues {
@@ -22,3 +24,5 @@ EntryValues ToEntryValues(const AssetRecord& record);
 EntryValues ToEntryValues(const IncomeRecord& record);
 AssetRecord ToAssetRecord(const EntryValues& values);
 IncomeRecord ToIncomeRecord(const EntryValues& values);
+
+} // namespace kinvarlet

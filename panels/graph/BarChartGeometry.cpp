@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 using ChartMath::CeilDiv;
 using ChartMath::Saturate64;
 
@@ -174,3 +176,5 @@ BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, BarKind k
     }
     return g;
 }
+
+} // namespace kinvarlet

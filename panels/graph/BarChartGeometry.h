@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace kinvarlet {
+
 // What a monthly bar chart shows: the asset change, the income or the estimated spending.
 enum class BarKind {
     Change,
@@ -105,3 +107,5 @@ BarChartGeometry ComputeBarChart(const std::vector<BarEntry>& entries, BarKind k
 // The month whose slot holds the point (client coordinates) inside the plot's height, with or
 // without a bar, or nothing: outside the plot, or a chart without values.
 std::optional<size_t> BarSlotAt(const BarChartGeometry& geometry, int x, int y);
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+namespace kinvarlet {
+
 std::u16string MonthLabelText(int month) {
     return FormatAscii("%d", month) + u"月";
 }
@@ -61,3 +63,5 @@ int ValueToY(int64_t v, const ValueAxis& axis, int height, int top) {
 }
 
 } // namespace ChartMath
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kinvarlet {
+
 // A label a chart paints: its box and its text (the alignment belongs to the kind of label).
 struct ChartText {
     Rect rect;
@@ -46,3 +48,5 @@ __int128 CeilDiv(__int128 a, __int128 b);
 int ValueToY(int64_t v, const ValueAxis& axis, int height, int top);
 
 } // namespace ChartMath
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPen>
 
+namespace kinvarlet {
+
 namespace {
 
 QPen LinePen(const QColor& color, Qt::PenStyle style) {
@@ -117,3 +119,5 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& g, const Fonts& fo
         }
     }
 }
+
+} // namespace kinvarlet

@@ -3,6 +3,9 @@
 #include <QRect>
 
 class QPainter;
+
+namespace kinvarlet {
+
 struct BarChartGeometry;
 struct Fonts;
 struct LineChartGeometry;
@@ -14,3 +17,5 @@ void PaintBarChart(QPainter& painter, const BarChartGeometry& geometry, const Fo
 
 // The width of the sunken edge around a chart window.
 constexpr int ChartEdgeWidth = 2;
+
+} // namespace kinvarlet

@@ -15,6 +15,8 @@
 #include <QHelpEvent>
 #include <QPainter>
 
+namespace kinvarlet {
+
 namespace {
 
 QRect InsideEdge(const QWidget& widget) {
@@ -184,3 +186,5 @@ void GChartBar::paintEvent(QPaintEvent*) {
     painter.translate(client.topLeft());
     PaintBarChart(painter, geometry, fonts_);
 }
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+namespace kinvarlet {
+
 struct Fonts;
 struct Ledger;
 
@@ -67,3 +69,5 @@ private:
     const GraphState& state_;
     const Fonts& fonts_;
 };
+
+} // namespace kinvarlet

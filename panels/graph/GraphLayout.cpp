@@ -2,6 +2,8 @@
 
 #include "panels/graph/BarChartGeometry.h"
 
+namespace kinvarlet {
+
 GraphLayout LayoutGraphPanel(int width) {
     GraphLayout layout;
     layout.title = Rect{24, 16, width - 24, 46};
@@ -65,3 +67,5 @@ GraphLegend LayoutLegend(GraphTab tab, const Rect& legend) {
     result.text = LegendNoteOf(tab);
     return result;
 }
+
+} // namespace kinvarlet

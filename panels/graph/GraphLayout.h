@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // The graph panel's rectangles, from the panel's width alone: the height plays no part, so
 // everything below y = 400 stays empty background. Nothing is clamped; a very narrow panel gets
 // empty or inverted rectangles.
@@ -54,3 +56,5 @@ struct GraphLegend {
 
 std::vector<LegendEntry> LegendEntriesOf(GraphTab tab);
 GraphLegend LayoutLegend(GraphTab tab, const Rect& legend);
+
+} // namespace kinvarlet

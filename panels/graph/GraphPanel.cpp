@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QShortcut>
 
+namespace kinvarlet {
+
 namespace {
 
 // One legend entry where PlaceLegendItem put it: the 10 x 10 swatch without outline, then the
@@ -167,3 +169,5 @@ void GraphPanel::DrawLegend(QPainter& painter, const Rect& legend) const {
     DrawTextLine(painter, layout.textRect, ToQString(layout.text), font, Theme::TextMuted,
                  Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+} // namespace kinvarlet

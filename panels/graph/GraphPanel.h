@@ -7,10 +7,13 @@
 
 #include <array>
 
-struct AppContext;
-class GraphTabButton;
 class QComboBox;
 class QPainter;
+
+namespace kinvarlet {
+
+struct AppContext;
+class GraphTabButton;
 
 // Panel 3: the asset trend and the monthly charts, one tab at a time. Each tab has its own
 // period selector and chart window; the panel keeps the tab shown and each tab's period for the
@@ -51,3 +54,5 @@ private:
     std::array<QComboBox*, GraphTabCount> periodCombos_{};
     std::array<QWidget*, GraphTabCount> charts_{};
 };
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace kinvarlet {
+
 GraphTabButton::GraphTabButton(GraphTab tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QAbstractButton(parent), tab_(tab), state_(state), fonts_(fonts) {
     setObjectName(ControlName(ControlIdOf(GraphTabButtonId, tab)));
@@ -33,3 +35,5 @@ void GraphTabButton::paintEvent(QPaintEvent*) {
         DrawFocusMark(painter, QRect(0, 0, width(), height() - 2), Theme::TextMuted, 2);
     }
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+namespace kinvarlet {
+
 struct Fonts;
 
 // One of the four tab buttons over the graph panel's charts. It paints itself: the caption bold
@@ -25,3 +27,5 @@ private:
     const GraphState& state_;
     const Fonts& fonts_;
 };
+
+} // namespace kinvarlet

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace kinvarlet {
+
 // The graph panel's four tabs, each with its own period selector and chart, in the buttons' order.
 enum class GraphTab : int {
     AssetTrend,    // total assets over time (line chart)
@@ -58,3 +60,5 @@ struct GraphState {
 
     GraphPeriod PeriodOf(GraphTab tab) const { return graphPeriods[TabIndex(tab)]; }
 };
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace kinvarlet {
+
 using ChartMath::CeilDiv;
 using ChartMath::FloorDiv;
 using ChartMath::Saturate64;
@@ -203,3 +205,5 @@ LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, Graph
     }
     return g;
 }
+
+} // namespace kinvarlet

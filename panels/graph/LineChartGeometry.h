@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kinvarlet {
+
 // Colours of the total-asset line chart; its line and dots are the shared ones (ChartDrawing.h), its
 // ground, grid and value labels the theme's chart colours.
 namespace LineColors {
@@ -98,3 +100,5 @@ LineChartGeometry ComputeLineChart(const std::vector<AssetRecord>& assets, Graph
 // The month boundaries walked at most: a history longer than that (only absurd years give one)
 // keeps its most recent boundaries rather than freezing the window.
 constexpr int64_t MaxMonthBoundaries = MaxSeriesMonths;
+
+} // namespace kinvarlet

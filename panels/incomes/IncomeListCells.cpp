@@ -3,6 +3,8 @@
 #include "analytics/AmountText.h"
 #include "panels/incomes/IncomeCategory.h"
 
+namespace kinvarlet {
+
 std::u16string IncomeListCellText(const std::vector<IncomeRecord>& list, size_t row, int column) {
     const IncomeRecord& r = list[row];
     switch (column) {
@@ -18,3 +20,5 @@ std::u16string IncomeListCellText(const std::vector<IncomeRecord>& list, size_t 
         return ActionCellText(column);
     }
 }
+
+} // namespace kinvarlet

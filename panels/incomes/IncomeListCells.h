@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 // The income history list: one row per income, newest first, all in the list's own colours.
 inline constexpr std::array<ReportColumn, 6> IncomeListColumns{{
     {u"日付", 90},
@@ -20,3 +22,5 @@ inline constexpr std::array<ReportColumn, 6> IncomeListColumns{{
 
 // The text of one cell; row must be a position in list. Amounts are shown without a sign.
 std::u16string IncomeListCellText(const std::vector<IncomeRecord>& list, size_t row, int column);
+
+} // namespace kinvarlet

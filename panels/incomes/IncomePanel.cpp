@@ -8,6 +8,8 @@
 #include "ui/AppContext.h"
 #include "ui/ToQString.h"
 
+namespace kinvarlet {
+
 namespace {
 
 QStringList CategoryTexts() {
@@ -85,3 +87,5 @@ bool IncomePanel::DeleteRecord(size_t i) {
 void IncomePanel::ExportCsv() {
     ExportIncomesCsv(this, Records(), Context().dialogs, Context().clock);
 }
+
+} // namespace kinvarlet

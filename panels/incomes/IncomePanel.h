@@ -2,6 +2,8 @@
 
 #include "panels/entry/EntryPanel.h"
 
+namespace kinvarlet {
+
 struct AppContext;
 
 // Panel 2: entering, editing and exporting the incomes.
@@ -41,3 +43,5 @@ enum IncomePanelId : int {
     IdIncomeHistory = 1076,
     IdIncomeExport = 1077,
 };
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "panels/settings/SettingsDialogs.h"
 
+namespace kinvarlet {
+
 namespace {
 
 FileFilter DatabaseFilter() {
@@ -50,3 +52,5 @@ FileDialogRequest RestoreRequest(QWidget* owner) {
 QString ProposedBackupName(const LocalTime& now) {
     return QString::asprintf("kinvarlet_backup_%04d%02d%02d.db", now.year, now.month, now.day);
 }
+
+} // namespace kinvarlet

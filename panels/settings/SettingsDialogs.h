@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace kinvarlet {
+
 // The file dialogs of the settings panel's commands, as requests to the Dialogs seam.
 
 // "Change the save location": a save dialog proposing the current database path.
@@ -20,3 +22,5 @@ FileDialogRequest RestoreRequest(QWidget* owner);
 
 // kinvarlet_backup_YYYYMMDD.db for the given day.
 QString ProposedBackupName(const LocalTime& now);
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "panels/settings/SettingsLayout.h"
 
+namespace kinvarlet {
+
 SettingsLayout LayoutSettingsPanel(int width, int height) {
     SettingsLayout layout;
     layout.width = width;
@@ -31,3 +33,5 @@ SettingsCardParts LayoutSettingsCard(const SettingsLayout& layout) {
     parts.databasePath = Rect{layout.valueLeft, layout.rowTops[0], 406, layout.rowTops[0] + 36};
     return parts;
 }
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+namespace kinvarlet {
+
 // The settings panel's geometry for a client area of width x height. Only the title and the card
 // follow the width; the rows and buttons stand at fixed places.
 struct SettingsLayout {
@@ -33,3 +35,5 @@ struct SettingsCardParts {
 };
 
 SettingsCardParts LayoutSettingsCard(const SettingsLayout& layout);
+
+} // namespace kinvarlet

@@ -17,6 +17,8 @@
 
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 const QString RowLabels[] = {QStringLiteral("保存場所"), QStringLiteral("バックアップ"),
@@ -195,3 +197,5 @@ void SettingsPanel::Restore() {
     AfterListsChanged();
     Tell(QStringLiteral("復元が完了しました。"), true);
 }
+
+} // namespace kinvarlet

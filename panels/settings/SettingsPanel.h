@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace kinvarlet {
+
 struct AppContext;
 class OwnerButton;
 
@@ -55,3 +57,5 @@ private:
     AppContext& context_;
     SettingsButtons buttons_;
 };
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 // UTF-16 texts print as their UTF-8 bytes in failure messages.
@@ -173,3 +175,5 @@ TEST(AmountText, Tones) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

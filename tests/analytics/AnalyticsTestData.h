@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+namespace kinvarlet {
+
 // Readable failures: every field of a summary, in order.
 inline void PrintTo(const MonthSummary& s, std::ostream* os) {
     *os << "{" << s.year << "-" << s.month << " start " << s.startYmd << " end " << s.endYmd
@@ -13,3 +15,5 @@ inline void PrintTo(const MonthSummary& s, std::ostream* os) {
         << s.incomeTotal << "/" << s.incomeToEnd << " spending " << s.spending << " snapshots "
         << s.snapshotCount << "}";
 }
+
+} // namespace kinvarlet

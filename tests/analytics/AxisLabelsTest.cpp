@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 // Labels hold only ASCII and the two unit characters; spell those out in failure messages.
@@ -123,3 +125,5 @@ TEST(AxisLabels, NiceStep) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 
 #include <climits>
 
+namespace kinvarlet {
+
 namespace {
 
 struct DayNumberCase {
@@ -113,3 +115,5 @@ TEST(FormatSlashDate, PadsLikeTheListsAndFiles) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 const int64_t Day0503 = JulianDay(2025, 5, 3);
@@ -31,3 +33,5 @@ TEST(ChartTexts, MonthSummaryForNoneOneAndMany) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -16,6 +16,8 @@
 #include <random>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 enum class Amounts { Household, Huge };
@@ -192,3 +194,5 @@ INSTANTIATE_TEST_SUITE_P(GeneratedLedgers, FastPath, ::testing::ValuesIn(Shapes(
                          });
 
 } // namespace
+
+} // namespace kinvarlet

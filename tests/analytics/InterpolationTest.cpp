@@ -8,6 +8,8 @@
 #include <climits>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 struct InterpolationCase {
@@ -81,3 +83,5 @@ TEST(Interpolation, InterpolateAtDayUsesTheKnots) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace Literal {
 
 inline int32_t Wrap32(int64_t v) {
@@ -222,3 +224,5 @@ inline std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>
 }
 
 } // namespace Literal
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 using Snap = EstimateSnapshot;
@@ -96,3 +98,5 @@ TEST(MonthEstimate, SnapshotOnDayOneIsUsedAsItIsAndWithoutSnapshotsNothingIsFoun
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 MonthSummary Summary(int32_t year, int32_t month, int32_t startYmd, int32_t endYmd, bool isCutOff,
@@ -211,3 +213,5 @@ TEST(MonthSeries, AnAbsurdSpanKeepsTheMostRecentMonthsOnly) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

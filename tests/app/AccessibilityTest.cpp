@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(AccessibilityTest, CardsAndChartsTellTheirContent) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <memory>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -242,3 +244,5 @@ TEST_F(ClosingUnsavedTest, ClosingAnywayEndsWithoutTheUnsavedChange) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -115,3 +117,5 @@ INSTANTIATE_TEST_SUITE_P(Panels, FixedBoxTextTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace kinvarlet

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -259,3 +261,5 @@ TEST_F(KeyboardTest, FocusedOwnerDrawnButtonsShowADottedMark) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

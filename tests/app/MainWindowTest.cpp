@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -335,3 +337,5 @@ TEST_F(MainWindowTest, GraphTabsAreSelectable) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,3 +79,5 @@ TEST(SidebarItems, ShowTheirPanelsWithTheirCaptions) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

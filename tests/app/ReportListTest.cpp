@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -157,3 +159,5 @@ TEST_F(ReportListTest, AnActionCellIsFramedAloneWhileCurrent) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -168,3 +170,5 @@ TEST_F(SidebarTest, ClickLeavesTheHoverAsItWas) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

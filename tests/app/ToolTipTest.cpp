@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -120,3 +122,5 @@ TEST_F(ToolTipTest, MemoCellsShowTheWholeMemo) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

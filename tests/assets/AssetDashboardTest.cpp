@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 // The sample data of a first start: the newest snapshot is 2026/04/03 at ￥3,250,000.
@@ -46,3 +48,5 @@ TEST(AssetDashboardTest, TotalsAndRecentListFollowAnUpdateToAnOlderDate) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Asset;
@@ -95,3 +97,5 @@ TEST_F(AssetExportTest, AnEmptyListStillExportsItsHeader) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Asset;
@@ -87,3 +89,5 @@ TEST(AssetListColumns, HeadingsWidthsAndKinds) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -22,6 +22,8 @@
 #include <functional>
 #include <utility>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Asset;
@@ -525,3 +527,5 @@ TEST(AssetPanelUpdateGuard, AListChangedWhileAskingIsNotTouched) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Asset;
@@ -129,3 +131,5 @@ TEST(CsvExportNames, DefaultNamesFromTheMoment) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,3 +67,5 @@ TEST_F(EntryInputTest, CalendarIsJapaneseAndStartsOnSundayWhateverTheLocale) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 TEST(LayoutDashboard, EveryRectangleAtWidth884) {
@@ -71,3 +73,5 @@ INSTANTIATE_TEST_SUITE_P(LayoutDashboard, DashboardHeight,
                                            HeightCase{300, 622, 606}, HeightCase{1, 622, 606}));
 
 } // namespace
+
+} // namespace kinvarlet

@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -366,3 +368,5 @@ TEST_F(Dashboard, SpendingCardFollowsTheDateOnEveryPaintTheCardsOnlyOnRefresh) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

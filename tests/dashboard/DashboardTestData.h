@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 // Three snapshots of spring 2024 and three incomes: May is counted up to the snapshot of 05-05.
 inline Ledger SpringOf2024() {
     Ledger ledger;
@@ -28,3 +30,5 @@ inline void PrintTo(Tone tone, std::ostream* os) {
 inline std::string Utf8(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
+
+} // namespace kinvarlet

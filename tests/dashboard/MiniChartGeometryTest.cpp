@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+namespace kinvarlet {
+
 void PrintTo(const ChartSegment& s, std::ostream* os) {
     *os << "(" << s.x1 << ", " << s.y1 << ") - (" << s.x2 << ", " << s.y2 << ")";
 }
@@ -206,3 +208,5 @@ TEST(MiniChart, DateLabelTooLongForTheChartIsLeftOut) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

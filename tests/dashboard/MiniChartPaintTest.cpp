@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
 
 using namespace Qt::StringLiterals;
 
@@ -95,3 +96,5 @@ TEST(PaintMiniChart, LabelsLeftOutAreNotPainted) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 const Tone Green = Tone::Rise;
@@ -108,3 +110,5 @@ TEST(RecentListModel, ServesTheRowsHeadingsAndColoursOfTheLedger) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

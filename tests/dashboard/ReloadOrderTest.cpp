@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::OtherConnection;
@@ -95,3 +97,5 @@ TEST_F(ReloadOrderTest, FileWrittenNewestFirstReadsAsItStandsThenHolds) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 void PrintTo(const MetricTile& t, std::ostream* os) {
     *os << "{" << Utf8(t.caption) << " | " << Utf8(t.value) << " | ";
     PrintTo(t.valueTone, os);
@@ -121,3 +123,5 @@ TEST(SpendingCard, CutOffOnTheMonthsLastDayNamesThatDay) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

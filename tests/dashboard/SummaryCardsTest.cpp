@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 void PrintTo(const CardText& c, std::ostream* os) {
     *os << "{" << Utf8(c.title) << " | " << Utf8(c.value) << " ";
     PrintTo(c.valueTone, os);
@@ -99,3 +101,5 @@ TEST(SummaryCards, IncomeCardAloneLeavesTheAssetCardsAlone) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

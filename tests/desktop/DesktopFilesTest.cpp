@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(DesktopFiles, ScalableIconShowsTheSameDrawing) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace kinvarlet {
+
 namespace {
 
 struct AmountCase {
@@ -20,7 +22,7 @@ void PrintTo(const AmountCase& c, std::ostream* os) {
 class ParseAmountText : public ::testing::TestWithParam<AmountCase> {};
 
 TEST_P(ParseAmountText, ReadsOrRejects) {
-    EXPECT_EQ(::ParseAmountText(GetParam().text), GetParam().expected);
+    EXPECT_EQ(kinvarlet::ParseAmountText(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +61,7 @@ struct DigitsCase {
 class AmountFieldDigits : public ::testing::TestWithParam<DigitsCase> {};
 
 TEST_P(AmountFieldDigits, KeepsDigitsOnlyAsAscii) {
-    EXPECT_EQ(::AmountFieldDigits(GetParam().text), GetParam().expected);
+    EXPECT_EQ(kinvarlet::AmountFieldDigits(GetParam().text), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,3 +73,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitsCase{u"/:\uFF0F\uFF1A", u""}));
 
 } // namespace
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Asset;
@@ -107,3 +109,5 @@ TEST_F(EntryFormStateTest, AnUpdateFindsOnlyTheRecordThatWasLoaded) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

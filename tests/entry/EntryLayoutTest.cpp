@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 TEST(AssetPanelLayout, FixedFormAtTheDefaultPanelSize) {
@@ -61,3 +63,5 @@ TEST(AssetPanelLayout, WidthMovesOnlyTheRightEdgesAndTheExportButton) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

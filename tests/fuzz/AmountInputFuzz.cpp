@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 std::optional<int64_t> Reference(std::u16string_view text) {
@@ -38,7 +40,10 @@ std::optional<int64_t> Reference(std::u16string_view text) {
 
 } // namespace
 
+} // namespace kinvarlet
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kinvarlet;
     // A byte below 0x80 is that ASCII unit; a byte from 0x80 up joins the next byte into a unit of
     // any value (fullwidth digits, surrogates, ...).
     FuzzInput input(data, size);

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 constexpr int32_t I32Min = std::numeric_limits<int32_t>::min();
@@ -250,7 +252,10 @@ void CheckTexts(int64_t a, int64_t b, bool axisBelowZero) {
 
 } // namespace
 
+} // namespace kinvarlet
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kinvarlet;
     FuzzInput in(data, size);
     std::vector<AssetRecord> assets(in.Byte() % 9);
     std::vector<IncomeRecord> incomes(in.Byte() % 9);

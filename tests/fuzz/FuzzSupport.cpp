@@ -8,6 +8,8 @@
 #include <iterator>
 #include <system_error>
 
+namespace kinvarlet {
+
 void FuzzFail(const char* condition, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, condition);
     std::fflush(stderr);
@@ -90,3 +92,5 @@ std::string_view FuzzInput::Bytes(size_t maxBytes) {
 std::string_view FuzzInput::Rest() {
     return Bytes(size_);
 }
+
+} // namespace kinvarlet

@@ -11,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
+namespace kinvarlet {
+
 // Prints the broken invariant with its place, then aborts. Active in every build type.
 [[noreturn]] void FuzzFail(const char* condition, const char* file, int line);
 
@@ -48,3 +50,5 @@ private:
     size_t size_;
     size_t pos_ = 0;
 };
+
+} // namespace kinvarlet

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 struct Name {
@@ -107,7 +109,10 @@ std::u16string Text(std::string_view bytes) {
 
 } // namespace
 
+} // namespace kinvarlet
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kinvarlet;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     std::string_view parts[4];
     for (int i = 0; i < 3; ++i) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 std::vector<AssetRecord> Import(const std::string& path) {
@@ -28,7 +30,10 @@ std::vector<AssetRecord> Import(const std::string& path) {
 
 } // namespace
 
+} // namespace kinvarlet
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kinvarlet;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = ScratchPath("data.csv");
     WriteFileBytes(path, bytes);

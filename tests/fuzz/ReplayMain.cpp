@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace kinvarlet;
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s SEED_FOLDER...\n", argv[0]);

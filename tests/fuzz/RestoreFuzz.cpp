@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 Ledger CurrentLedger() {
@@ -65,7 +67,10 @@ std::vector<AssetRecord> ReadOnlyAssets(const std::string& path) {
 
 } // namespace
 
+} // namespace kinvarlet
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kinvarlet;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     // Start-up on the file: opening may add the schema, so it works on a copy of its own.

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace kinvarlet {
+
 struct ReferenceUtf8Step {
     enum class Kind { CodePoint, Invalid, Truncated };
     Kind kind = Kind::Invalid;
@@ -93,3 +95,5 @@ inline std::u16string RepairedUtf16(std::u16string_view units) {
     }
     return out;
 }
+
+} // namespace kinvarlet

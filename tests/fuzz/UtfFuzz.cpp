@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 void CheckDecodeStep(std::string_view bytes) {
@@ -40,7 +42,10 @@ void CheckDecodeStep(std::string_view bytes) {
 
 } // namespace
 
+} // namespace kinvarlet
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace kinvarlet;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     // Every suffix start, so sequences at any offset are held to the table.

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 // The chart of an 860-px panel: 780 x 220 less its 2-px edge all round.
@@ -254,3 +256,5 @@ TEST(BuildBarSeries, WholeHistoryOfFortyMonthsHasNoMonthLabels) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -16,6 +16,8 @@
 
 #include <random>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -233,3 +235,5 @@ TEST(LinePath, ShortenedPathPaintsTheSamePixels) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 struct LayoutCase {
@@ -139,3 +141,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LegendCase>& info) { return "tab" + std::to_string(TabIndex(info.param.tab)); });
 
 } // namespace
+
+} // namespace kinvarlet

@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -381,3 +383,5 @@ TEST_F(GraphPanelPaintTest, LegendSwatchesOfTheChangeTab) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 inline std::vector<std::u16string> TextsOf(const std::vector<ChartText>& labels) {
     std::vector<std::u16string> texts;
     for (const ChartText& label : labels) {
@@ -14,3 +16,5 @@ inline std::vector<std::u16string> TextsOf(const std::vector<ChartText>& labels)
     }
     return texts;
 }
+
+} // namespace kinvarlet

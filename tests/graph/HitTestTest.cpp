@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 struct SlotCase {
@@ -48,3 +50,5 @@ TEST(NearestChartPoint, WithinReachTheNearestAndOnATieTheNewer) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

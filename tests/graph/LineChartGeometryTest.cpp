@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 // The chart of an 860-px panel: 780 x 220 less its 2-px edge all round.
@@ -336,3 +338,5 @@ TEST(MonthBoundaries, AbsurdSpansAreWalkedBoundedly) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

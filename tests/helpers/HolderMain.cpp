@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+namespace kinvarlet {
+
 namespace {
 
 void Say(const char* line) {
@@ -43,6 +45,10 @@ const char* Describe(LockResult result) {
 }
 
 } // namespace
+
+} // namespace kinvarlet
+
+using namespace kinvarlet;
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "lock") == 0) {

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace kinvarlet {
+
 namespace {
 
 // The registered income and its updated form: the test knows both.
@@ -41,6 +43,10 @@ size_t Find(const std::vector<IncomeRecord>& list, const IncomeRecord& record) {
 }
 
 } // namespace
+
+} // namespace kinvarlet
+
+using namespace kinvarlet;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 // The program on its first start (the sample data), on 2026-04-15, showing the income panel.
@@ -86,3 +88,5 @@ TEST_F(IncomeDashboardTest, IncomeAndSpendingCardsFollowEveryChange) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

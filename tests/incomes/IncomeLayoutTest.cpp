@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 TEST(IncomePanelLayout, FormWithItsCategoryRowAtTheDefaultPanelSize) {
@@ -58,3 +60,5 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{1000, 976, 938, 942, 960}));
 
 } // namespace
+
+} // namespace kinvarlet

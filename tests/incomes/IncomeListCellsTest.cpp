@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Income;
@@ -65,3 +67,5 @@ TEST(IncomeCategory, NamesAndTheCatchAll) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

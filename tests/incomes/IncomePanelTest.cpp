@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using entrytest::Income;
@@ -270,3 +272,5 @@ TEST_F(IncomePanelTest, ExportsTheIncomes) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

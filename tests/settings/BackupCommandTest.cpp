@@ -1,5 +1,7 @@
 #include "SettingsTestSupport.h"
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -76,3 +78,5 @@ TEST_F(BackupCommandTest, TargetThatIsAFolderStaysAFolder) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -88,3 +90,5 @@ TEST_F(ChangeLocationTest, ToAFolderThatCannotBeCreatedKeepsTheOldFile) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

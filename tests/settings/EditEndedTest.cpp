@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -123,3 +125,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditEndedTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "SettingsTestSupport.h"
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -94,3 +96,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace kinvarlet

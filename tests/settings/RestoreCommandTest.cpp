@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -155,3 +157,5 @@ TEST_F(RestoreCommandTest, CsvFileThatCannotBeReadChangesNothing) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

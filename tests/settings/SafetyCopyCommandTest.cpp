@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -187,3 +189,5 @@ TEST_F(SafetyCopyFlowTest, AssetExportComesBackByARestore) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 const FileFilter DatabaseFiles{QStringLiteral("Kinvarlet データベース (*.db)"), QStringLiteral("*.db")};
@@ -58,3 +60,5 @@ TEST(SettingsDialogs, RestoreOpensAnExistingDatabaseOrCsvFile) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

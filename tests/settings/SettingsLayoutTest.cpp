@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 struct SizeCase {
@@ -54,3 +56,5 @@ TEST(SettingsLayout, EveryButtonIs160By26FiveBelowItsRowTop) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

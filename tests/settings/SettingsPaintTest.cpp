@@ -6,6 +6,8 @@
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace settingstest;
@@ -172,3 +174,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonClickTest,
                          [](const auto& info) { return ControlName(info.param.button).toStdString(); });
 
 } // namespace
+
+} // namespace kinvarlet

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace settingstest {
 
 using namespace Qt::StringLiterals;
@@ -121,3 +123,5 @@ public:
 };
 
 } // namespace settingstest
+
+} // namespace kinvarlet

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(WritePictures, ReportsAFolderThatCannotBeMade) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(TextRecorder, KeepsSeparateTextsApart) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -176,3 +178,5 @@ TEST_F(BackupTest, TargetInAMissingFolderFails) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

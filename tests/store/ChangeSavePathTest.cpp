@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -167,3 +169,5 @@ TEST_F(ChangeSavePathTest, RelativeTargetLiesInThePerUserFolder) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -133,3 +135,5 @@ TEST_F(MoveLockTest, MoveOntoTheFileItselfKeepsItsLock) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

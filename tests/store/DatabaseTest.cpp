@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -425,3 +427,5 @@ TEST(Database, NamesSqliteWouldReadSpeciallyStayFiles) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::ReadBytes;
@@ -149,3 +151,5 @@ TEST(IniFile, WriteIntoMissingFolderFails) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 std::vector<int64_t> Amounts(const std::vector<AssetRecord>& list) {
@@ -78,3 +80,5 @@ TEST(Ledger, MemoIsCutAt63UnitsWithoutSplittingASurrogatePair) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

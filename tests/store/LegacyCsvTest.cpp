@@ -7,6 +7,8 @@
 
 #include <climits>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -206,3 +208,5 @@ TEST(LegacyCsv, FileThatCannotBeOpenedIsFalseAndChangesNothing) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace storetest {
 
 inline std::vector<AssetRecord> HouseholdAssets() {
@@ -86,3 +88,5 @@ public: // the table-driven cases arrange their setups on the fixture
 };
 
 } // namespace storetest
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::HouseholdAssets;
@@ -86,3 +88,5 @@ TEST(ResetThenStart, NextStartSeedsTheSampleDataAgain) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -450,3 +452,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace kinvarlet

@@ -3,6 +3,8 @@
 
 #include "OpenStore.h"
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -143,3 +145,5 @@ TEST_F(SafetyCopyTest, FailsWhenTheFolderCannotBeMade) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

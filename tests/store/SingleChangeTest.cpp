@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <thread>
 
+namespace kinvarlet {
+
 namespace {
 
 using namespace storetest;
@@ -372,3 +374,5 @@ TEST_F(ListChangeTest, RegisterAndUpdateGoBeforeTheSameDate) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

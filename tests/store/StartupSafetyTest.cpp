@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::DamageLastLeaf;
@@ -165,3 +167,5 @@ TEST_F(StartupSafetyTest, RelativeSavePathLiesInThePerUserFolder) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::Asset;
@@ -304,3 +306,5 @@ TEST_F(StartupTest, ShutdownWritesOnlyWhatAFailedSaveLeftPendingAndCloses) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

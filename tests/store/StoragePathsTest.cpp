@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+namespace kinvarlet {
+
 namespace {
 
 using storetest::ReadBytes;
@@ -240,3 +242,5 @@ TEST(StoragePaths, WriteSavePathSettingNamesTheDatabaseAndKeepsOtherKeys) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -25,6 +25,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace kinvarlet {
+
 namespace storetest {
 
 inline std::u16string U16(const std::filesystem::path& p) {
@@ -49,8 +51,8 @@ inline std::string FileOf(const DatabaseHandle& db) {
 }
 
 // Records in one line, as every test writes them.
-using ::Asset;
-using ::Income;
+using kinvarlet::Asset;
+using kinvarlet::Income;
 
 // A connection of its own on a database file, as another program would hold one.
 class OtherConnection {
@@ -210,3 +212,5 @@ private:
 };
 
 } // namespace storetest
+
+} // namespace kinvarlet

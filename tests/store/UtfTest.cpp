@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace kinvarlet {
+
 namespace {
 
 struct Utf8Case {
@@ -67,3 +69,5 @@ TEST(Utf, ToFsPathGivesUtf8Bytes) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

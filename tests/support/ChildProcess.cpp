@@ -10,6 +10,8 @@
 
 extern char** environ;
 
+namespace kinvarlet {
+
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
     int input[2];
     int output[2];
@@ -106,3 +108,5 @@ int ChildProcess::Wait() {
     }
     return status;
 }
+
+} // namespace kinvarlet

@@ -14,6 +14,8 @@
 #include <sys/types.h>
 #include <vector>
 
+namespace kinvarlet {
+
 class ChildProcess {
 public:
     // Starts program with the arguments; Running() tells whether it started.
@@ -40,3 +42,5 @@ private:
     int output_ = -1;
     std::string pending_;
 };
+
+} // namespace kinvarlet

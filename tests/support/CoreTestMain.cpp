@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kinvarlet;
+
 int main(int argc, char** argv) {
     // No test may touch the real per-user folder: APPDATA points at a fresh temporary folder
     // for the whole run, and each test that writes there takes its own TempAppData.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 // A key press carrying one character, as a keyboard or an input method delivers it.
@@ -189,3 +191,5 @@ std::vector<IncomeRecord> EntryPanelEnvironment::StoredIncomes() {
     EXPECT_TRUE(LoadIncomes(pc.store.db, list));
     return list;
 }
+
+} // namespace kinvarlet

@@ -14,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
-class OwnerButton;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
+
+namespace kinvarlet {
+
+class OwnerButton;
 
 class EntryPanelDriver {
 public:
@@ -98,3 +101,5 @@ protected:
     Panel panel{env.pc.context, nullptr};
     EntryPanelDriver ui{panel};
 };
+
+} // namespace kinvarlet

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace kinvarlet {
+
 namespace entrytest {
 
 inline std::string U8(std::u16string_view text) {
@@ -37,3 +39,5 @@ inline std::string Hex(std::string_view bytes) {
 }
 
 } // namespace entrytest
+
+} // namespace kinvarlet

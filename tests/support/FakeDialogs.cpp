@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace kinvarlet {
+
 namespace {
 
 bool Offers(MessageButtons buttons, MessageAnswer answer) {
@@ -109,3 +111,5 @@ void PrintTo(MessageButtons buttons, std::ostream* os) {
 void PrintTo(MessageAnswer answer, std::ostream* os) {
     *os << ToString(answer);
 }
+
+} // namespace kinvarlet

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace kinvarlet {
+
 // One message box as the program asked for it, and what it was answered.
 struct MessageCall {
     QWidget* owner = nullptr;
@@ -66,3 +68,5 @@ const char* ToString(MessageAnswer answer);
 void PrintTo(MessageIcon icon, std::ostream* os);
 void PrintTo(MessageButtons buttons, std::ostream* os);
 void PrintTo(MessageAnswer answer, std::ostream* os);
+
+} // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include "ui/Clock.h"
 
+namespace kinvarlet {
+
 // A clock that stands still at a moment the test chose (and may move).
 class FixedClock : public Clock {
 public:
@@ -13,3 +15,5 @@ public:
 private:
     LocalTime now_{2026, 4, 15, 10, 30, 0};
 };
+
+} // namespace kinvarlet

@@ -6,6 +6,10 @@
 
 #include <ostream>
 
+namespace kinvarlet {
+
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "Rect{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kinvarlet {
+
 namespace {
 
 std::filesystem::path MakeTempFolder() {
@@ -41,3 +43,5 @@ TempDir::~TempDir() {
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
 }
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace kinvarlet {
+
 // A temporary folder that "APPDATA" points at while the object lives; the previous value is put
 // back and the folder removed afterwards.
 class TempAppData {
@@ -35,3 +37,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 #include "support/TempAppData.h"
 #include "ui/AppContext.h"
 
+namespace kinvarlet {
+
 // The whole program as the user starts it, on a fresh temporary per-user folder, with fake dialogs
 // and a fixed clock:
 //     TestApp app;
@@ -46,3 +48,5 @@ public:
     DataStore store;
     AppContext context;
 };
+
+} // namespace kinvarlet

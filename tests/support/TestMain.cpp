@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+using namespace kinvarlet;
+
 int main(int argc, char** argv) {
     // Widget tests never need a display; set before the application object exists.
     if (!std::getenv("QT_QPA_PLATFORM")) {

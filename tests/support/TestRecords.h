@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace kinvarlet {
+
 inline AssetRecord Asset(int32_t year, int32_t month, int32_t day, int64_t amount,
                          std::u16string_view memo = u"") {
     Ledger ledger;
@@ -34,3 +36,5 @@ inline Ledger LedgerOf(std::initializer_list<AssetRecord> assets,
     }
     return ledger;
 }
+
+} // namespace kinvarlet

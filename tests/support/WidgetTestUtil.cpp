@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QtMath>
 
+namespace kinvarlet {
+
 QImage RenderWidget(QWidget& widget) {
     QImage image(widget.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -140,3 +142,5 @@ void PrintTo(const QColor& color, std::ostream* os) {
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
+
+} // namespace kinvarlet

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace kinvarlet {
+
 // The widget as painted, with its visible children, at its current size.
 QImage RenderWidget(QWidget& widget);
 // The same at a scale factor (device pixels per widget pixel) over an image filled with unpainted,
@@ -39,3 +41,5 @@ QColor PixelAt(const QImage& image, int x, int y);
 
 void PrintTo(const QColor& color, std::ostream* os);
 void PrintTo(const QString& text, std::ostream* os);
+
+} // namespace kinvarlet

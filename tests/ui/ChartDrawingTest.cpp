@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+namespace kinvarlet {
+
 namespace {
 
 const QColor Paper{255, 255, 255};
@@ -122,3 +124,5 @@ TEST(SnapshotDot, FillsANinePixelDiscAndNothingElse) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -5,6 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -73,3 +75,5 @@ TEST(FakeDialogs, FileDialogsAnswerFromTheirScriptElseCancel) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(OwnerButton, CaptionFollowsTheText) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

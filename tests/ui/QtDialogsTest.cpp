@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -241,3 +243,5 @@ TEST(FileDialog, OpensWhereTheLastDialogOfTheRunChoseElseInTheDocuments) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kinvarlet {
+
 namespace {
 
 const ReportColumn Columns[] = {{u"日付", 90}, {u"編集", 56, ReportColumnKind::Action}};
@@ -72,3 +74,5 @@ TEST_F(ReportListModelTest, ResetFollowsTheListAndCellsOutsideAreEmpty) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,3 +79,5 @@ TEST(SunkenEdgeDoubled, ReportListEdgeIsTheSingleSizeEdgeDoubled) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

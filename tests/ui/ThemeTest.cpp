@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace kinvarlet {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -199,3 +201,5 @@ TEST(DrawTextLine, CutTextEndsInsideItsBoxWhateverTheGlyphs) {
 }
 
 } // namespace
+
+} // namespace kinvarlet

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace kinvarlet {
+
 namespace {
 
 // The size the scalable icon is drawn at: the largest raster size, so the line keeps the
@@ -53,6 +55,10 @@ bool WriteSvg(const QString& outDir) {
 }
 
 } // namespace
+
+} // namespace kinvarlet
+
+using namespace kinvarlet;
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 
+namespace kinvarlet {
+
 QList<PictureShot> PictureShots() {
     return {
         {QStringLiteral("dashboard.png"), PanelDashboard, std::nullopt},
@@ -98,3 +100,5 @@ PicturesResult WritePictures(MainWindow& window, const QString& outDir) {
     result.files.append(tsvPath);
     return result;
 }
+
+} // namespace kinvarlet

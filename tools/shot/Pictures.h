@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace kinvarlet {
+
 class MainWindow;
 struct RecordedText;
 
@@ -31,3 +33,5 @@ PicturesResult WritePictures(MainWindow& window, const QString& outDir);
 // One line of texts.tsv without its line end: picture, x, y, #rrggbb, text, tab-separated.
 // Backslash, tab, line feed and carriage return inside the text are written as \\, \t, \n, \r.
 QString TextsTsvLine(const QString& picture, const RecordedText& text);
+
+} // namespace kinvarlet

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kinvarlet {
+
 class RecordingPaintEngine : public QPaintEngine {
 public:
     explicit RecordingPaintEngine(QList<RecordedText>& texts)
@@ -156,3 +158,5 @@ QList<RecordedText> TextsInside(const QList<RecordedText>& texts, const QRect& r
     }
     return found;
 }
+
+} // namespace kinvarlet

@@ -11,6 +11,9 @@
 #include <memory>
 
 class QWidget;
+
+namespace kinvarlet {
+
 class RecordingPaintEngine;
 
 // One text as it was painted: its characters, where it starts, its colour and font.
@@ -57,3 +60,5 @@ QList<RecordedText> RecordTexts(QWidget& widget);
 QList<RecordedText> FindTexts(const QList<RecordedText>& texts, const QString& text);
 // The recorded texts whose line box lies inside r.
 QList<RecordedText> TextsInside(const QList<RecordedText>& texts, const QRect& r);
+
+} // namespace kinvarlet

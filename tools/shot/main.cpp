@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace kinvarlet {
+
 namespace {
 
 const char* IconName(MessageIcon icon) {
@@ -49,6 +51,10 @@ public:
 };
 
 } // namespace
+
+} // namespace kinvarlet
+
+using namespace kinvarlet;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
