@@ -67,7 +67,7 @@ TEST(RecentList, SevenSnapshotsShowFiveTheFifthComparedWithTheSixth) {
                                       }));
 }
 
-TEST(RecentListModel, ServesTheRowsHeadingsAndColoursOfTheLedger) {
+TEST(RecentRows, ServeTheRowsHeadingsAndColoursOfTheLedger) {
     Ledger ledger;
     const RecentRows recentRows(ledger.AssetList);
     ReportListModel model(RecentListColumns, recentRows, nullptr);
