@@ -46,7 +46,23 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 }
 
 ChildProcess::~ChildProcess() {
-    Finish();
+    // A test that stopped early (a failed ASSERT) may leave a child that never reads its input:
+    // it gets a moment to end as told, then it is killed, so the test fails instead of hanging.
+    if (input_ >= 0) {
+        close(input_);
+        input_ = -1;
+    }
+    for (int tries = 0; pid_ > 0 && tries < 100; ++tries) {
+        int status = 0;
+        const pid_t ended = waitpid(pid_, &status, WNOHANG);
+        if (ended == pid_ || (ended < 0 && errno != EINTR)) {
+            pid_ = -1;
+            break;
+        }
+        usleep(20 * 1000);
+    }
+    KillAndWait(SIGKILL);
+    Wait();
 }
 
 std::string ChildProcess::ReadLine(std::chrono::milliseconds timeout) {

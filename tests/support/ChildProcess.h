@@ -20,7 +20,7 @@ class ChildProcess {
 public:
     // Starts program with the arguments; Running() tells whether it started.
     ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
-    // Finishes a child still running.
+    // Closes the child's input and waits up to two seconds for it to end, then kills it.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
