@@ -147,6 +147,13 @@ bool PassesQuickCheck(DatabaseHandle& db) {
     return verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
 }
 
+bool OpenDatabaseReadOnly(DatabaseHandle& db, const std::u16string& path) {
+    sqlite3* opened = nullptr;
+    const int rc = sqlite3_open_v2(DatabaseFileName(path).c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    db.reset(opened); // closes a half-opened connection when rc is not SQLITE_OK
+    return rc == SQLITE_OK;
+}
+
 bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path) {
     if (path.empty()) {
         return false;

@@ -54,6 +54,10 @@ bool PassesQuickCheck(DatabaseHandle& db);
 // and makes it the current connection. On failure db is left as it was.
 bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path);
 
+// Opens an existing file for reading only, as db; never creates one. On failure db holds no
+// connection.
+bool OpenDatabaseReadOnly(DatabaseHandle& db, const std::u16string& path);
+
 // OpenDatabaseFile, then the schema prepared. On failure the previous connection stays current and
 // untouched.
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);

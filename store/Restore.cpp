@@ -37,13 +37,6 @@ bool HasTable(DatabaseHandle& db, const char* name) {
 }
 
 // Opens the file read-only, so that a file that is not what it should be is never written to.
-bool OpenReadOnly(const std::u16string& path, DatabaseHandle& db) {
-    sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(DatabaseFileName(path).c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    db.reset(opened); // closes a half-opened connection when rc is not SQLITE_OK
-    return rc == SQLITE_OK;
-}
-
 // The first bytes of the file, as many as it has up to count.
 std::string LeadingBytes(const std::filesystem::path& path, size_t count) {
     std::ifstream in(path, std::ios::binary);
@@ -95,7 +88,7 @@ bool HasOnlyPlainTables(DatabaseHandle& db) {
 // it: its header, no unfinished transaction, an assets table, plain tables only, a sound file.
 bool LooksUsable(const std::u16string& source, DatabaseHandle& chosen) {
     const std::filesystem::path path = ToFsPath(source);
-    return HasUsableHeader(path) && !HasHotJournal(path) && OpenReadOnly(source, chosen) &&
+    return HasUsableHeader(path) && !HasHotJournal(path) && OpenDatabaseReadOnly(chosen, source) &&
            HasTable(chosen, "assets") && HasOnlyPlainTables(chosen) && PassesQuickCheck(chosen);
 }
 
@@ -201,7 +194,7 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
     }
     // The chosen file is opened afresh: the proof above was made on what it held then.
     DatabaseHandle chosen;
-    if (!OpenReadOnly(source, chosen) || !CopyAllPages(chosen.get(), store.db.get())) {
+    if (!OpenDatabaseReadOnly(chosen, source) || !CopyAllPages(chosen.get(), store.db.get())) {
         SettleBrokenCopy(store.db);
         return false;
     }
@@ -212,7 +205,7 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
     std::vector<IncomeRecord> incomes;
     if (!SettlesIn(store.db, assets, incomes)) {
         DatabaseHandle previous;
-        if (OpenReadOnly(Utf8ToUtf16(previousPath.string()), previous) &&
+        if (OpenDatabaseReadOnly(previous, Utf8ToUtf16(previousPath.string())) &&
             !CopyAllPages(previous.get(), store.db.get())) {
             SettleBrokenCopy(store.db);
         }

@@ -152,10 +152,7 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
         return !ec;
     }
     DatabaseHandle db;
-    sqlite3* opened = nullptr;
-    const int rc = sqlite3_open_v2(DatabaseFileName(path).c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-    db.reset(opened);
-    return rc == SQLITE_OK && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when));
+    return OpenDatabaseReadOnly(db, path) && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when));
 }
 
 bool MakeDailyCopy(DataStore& store, const LocalTime& when) {
