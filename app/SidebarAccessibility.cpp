@@ -111,11 +111,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 } // namespace
 
 void InstallSidebarAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&Factory);
-        return true;
-    }();
-    (void)installed;
+    // Qt keeps a factory once however often it is installed, and drops every factory with the
+    // application object: installing it with each window keeps it there for any application.
+    QAccessible::installFactory(&Factory);
 }
 
 QString SidebarItemAccessibleName(int item) {

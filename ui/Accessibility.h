@@ -19,7 +19,7 @@ public:
     virtual QString AccessibleSummaryName() const { return {}; }
 };
 
-// Registers the summaries' accessibility factory once; every window that has a summary calls this.
+// Registers the summaries' accessibility factory; every window that has a summary calls this.
 void InstallAccessibility();
 
 } // namespace kinvarlet
