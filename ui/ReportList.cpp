@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -101,6 +102,19 @@ void ReportList::focusInEvent(QFocusEvent* event) {
     if (!hadCurrent && currentIndex().isValid() && selectionModel() != nullptr) {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const QModelIndex current = currentIndex();
+    if (plain && activates && current.isValid() && actionColumns_.contains(current.column())) {
+        emit ActionPressed(current);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void ReportList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

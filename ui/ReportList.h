@@ -30,15 +30,21 @@ public:
     // The rows changed: the list reads them again.
     void RefreshRows();
 
-    // The columns whose cells act on their own when pressed.
+    // The columns whose cells act on their own when pressed: clicked, or Enter or Space while
+    // current (ActionPressed).
     void SetActionColumns(QList<int> columns);
 
     // The focus frame's rectangle in viewport pixels: the current row's cells inside the grid (the
     // current cell alone in an action column); empty while none is shown.
     QRect FocusFrameRect() const;
 
+signals:
+    // Enter or Space on the current cell of an action column: press it as a click would.
+    void ActionPressed(const QModelIndex& index);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

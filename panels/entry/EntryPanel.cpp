@@ -15,7 +15,6 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -47,10 +46,7 @@ EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& descrip
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-EntryPanel::~EntryPanel() {
-    // The list reads its rows from this panel: it goes first.
-    delete historyList_;
-}
+EntryPanel::~EntryPanel() = default;
 
 void EntryPanel::CreateControls() {
     const Fonts& fonts = context_.fonts;
@@ -130,7 +126,7 @@ void EntryPanel::CreateKeys() {
     cancelKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     cancelKey_->setEnabled(false);
     connect(cancelKey_, &QShortcut::activated, this, [this] { CancelEditByKey(); });
-    historyList_->installEventFilter(this);
+    connect(historyList_, &ReportList::ActionPressed, this, [this](const QModelIndex& i) { ListClicked(i); });
 }
 
 QWidget* EntryPanel::FormFocusField() const {
@@ -138,28 +134,8 @@ QWidget* EntryPanel::FormFocusField() const {
 }
 
 void EntryPanel::CancelEditByKey() {
-    if (!state_.Editing()) {
-        return;
-    }
     ResetForm();
     amountField_->setFocus(Qt::ShortcutFocusReason);
-}
-
-bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == historyList_ && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        const bool activates =
-            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-        const QModelIndex current = historyList_->currentIndex();
-        const int count = static_cast<int>(std::min<size_t>(RowCount(), INT_MAX));
-        if (plain && activates && current.isValid() &&
-            MapListClick(current.row(), current.column(), count) != ListClickAction::None) {
-            ListClicked(current);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 EntryPanelLayout EntryPanel::Layout() const {

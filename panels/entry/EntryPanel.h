@@ -75,8 +75,6 @@ protected:
     AppContext& Context() const { return context_; }
 
     void paintEvent(QPaintEvent* event) override;
-    // Enter or Space on a list's 編集 / 削除 cell acts as a click on it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateKeys();
