@@ -6,6 +6,7 @@
 #include "store/DataStore.h"
 #include "store/Reset.h"
 #include "store/Restore.h"
+#include "store/SafetyCopy.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
@@ -95,11 +96,8 @@ bool SettingsPanel::Confirm(const QString& text) {
                                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-bool SettingsPanel::SafetyCopyOrConsent(const std::function<bool(const LocalTime&)>& makeCopy) {
-    if (makeCopy(context_.clock.Now())) {
-        return true;
-    }
-    return Confirm(QStringLiteral("元に戻すためのコピーを backups フォルダーに保存できませんでした。\n"
+bool SettingsPanel::SafetyCopyOrConsent(bool copied) {
+    return copied || Confirm(QStringLiteral("元に戻すためのコピーを backups フォルダーに保存できませんでした。\n"
                                   "コピーなしで続行しますか？"));
 }
 
@@ -119,9 +117,7 @@ void SettingsPanel::ChangeSaveLocation() {
     }
     // Moving onto an existing file replaces its tables: keep a copy of what it held.
     const std::u16string target = chosen->toStdU16String();
-    if (!SafetyCopyOrConsent([&](const LocalTime& when) {
-            return MakeSafetyCopyOfFile(target, SafetyCopyKind::BeforeMove, when);
-        })) {
+    if (!SafetyCopyOrConsent(MakeSafetyCopyOfFile(target, SafetyCopyKind::BeforeMove, context_.clock.Now()))) {
         return;
     }
     if (!ChangeSavePath(store, target)) {
@@ -148,9 +144,7 @@ void SettingsPanel::ResetData() {
     if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
         return;
     }
-    if (!SafetyCopyOrConsent([this](const LocalTime& when) {
-            return MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, when);
-        })) {
+    if (!SafetyCopyOrConsent(MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, context_.clock.Now()))) {
         return;
     }
     // A reset that fails changes nothing, in the file or in the lists: the views stay as they are.
@@ -183,9 +177,7 @@ void SettingsPanel::Restore() {
         return;
     }
     DataStore& store = context_.store;
-    if (!SafetyCopyOrConsent([&store](const LocalTime& when) {
-            return MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when);
-        })) {
+    if (!SafetyCopyOrConsent(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, context_.clock.Now()))) {
         return;
     }
     const bool restored =

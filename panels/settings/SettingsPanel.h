@@ -1,10 +1,6 @@
 #pragma once
 
-#include "store/SafetyCopy.h"
-
 #include <QWidget>
-
-#include <functional>
 
 namespace kinvarlet {
 
@@ -48,9 +44,9 @@ private:
     void Tell(const QString& text, bool success);
     // A Yes/No question with the warning icon; true only for Yes.
     bool Confirm(const QString& text);
-    // Makes the safety copy before a command that overwrites data; when it cannot be made, asks
-    // whether to go on without one. True to go on.
-    bool SafetyCopyOrConsent(const std::function<bool(const LocalTime&)>& makeCopy);
+    // Given whether the safety copy before a command that overwrites data was made: when it was
+    // not, asks whether to go on without one. True to go on.
+    bool SafetyCopyOrConsent(bool copied);
     // After a change of the lists: both entry forms out of editing, then every view.
     void AfterListsChanged();
 
