@@ -4,6 +4,7 @@
 #include "ui/Theme.h"
 
 #include <QColor>
+#include <QHelpEvent>
 #include <QPoint>
 
 #include <optional>
@@ -44,5 +45,16 @@ std::optional<size_t> NearestChartPoint(std::span<const QPoint> points, QPoint a
 
 // Shows text as the chart's tooltip at globalPos, or hides the tooltip when text is empty.
 void ShowChartToolTip(QWidget* chart, QPoint globalPos, const QString& text);
+
+// A chart's answer to a tooltip event: chart.ToolTipAt(the pointer) shown, or the tooltip hidden
+// where that is empty. False, doing nothing, for any other event.
+template <typename Chart> bool AnswerChartToolTip(Chart& chart, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return false;
+    }
+    const auto* help = static_cast<const QHelpEvent*>(event);
+    ShowChartToolTip(&chart, help->globalPos(), chart.ToolTipAt(help->pos()));
+    return true;
+}
 
 } // namespace kinvarlet

@@ -10,10 +10,8 @@
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
-#include <QHelpEvent>
 #include <QPainter>
 #include <QPen>
-#include <QToolTip>
 #include <vector>
 
 namespace kinvarlet {
@@ -107,12 +105,7 @@ QString MiniChart::AccessibleSummaryText() const {
 }
 
 bool MiniChart::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        ShowChartToolTip(this, help->globalPos(), ToolTipAt(help->pos()));
-        return true;
-    }
-    return QFrame::event(event);
+    return AnswerChartToolTip(*this, event) || QFrame::event(event);
 }
 
 MiniChartGeometry MiniChart::CurrentGeometry() const {

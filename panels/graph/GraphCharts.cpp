@@ -12,7 +12,6 @@
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
-#include <QHelpEvent>
 #include <QPainter>
 
 namespace kinvarlet {
@@ -37,12 +36,6 @@ std::u16string BarValueText(BarKind kind, int64_t value) {
     default:
         return FormatAssetChange(value);
     }
-}
-
-bool ShowToolTipEvent(QWidget* chart, QEvent* event, const QString& text) {
-    const auto* help = static_cast<QHelpEvent*>(event);
-    ShowChartToolTip(chart, help->globalPos(), text);
-    return true;
 }
 
 } // namespace
@@ -82,10 +75,7 @@ QString GChartLine::AccessibleSummaryText() const {
 }
 
 bool GChartLine::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        return ShowToolTipEvent(this, event, ToolTipAt(static_cast<QHelpEvent*>(event)->pos()));
-    }
-    return QWidget::event(event);
+    return AnswerChartToolTip(*this, event) || QWidget::event(event);
 }
 
 QRect GChartLine::ClientRect() const {
@@ -157,10 +147,7 @@ QString GChartBar::AccessibleSummaryText() const {
 }
 
 bool GChartBar::event(QEvent* event) {
-    if (event->type() == QEvent::ToolTip) {
-        return ShowToolTipEvent(this, event, ToolTipAt(static_cast<QHelpEvent*>(event)->pos()));
-    }
-    return QWidget::event(event);
+    return AnswerChartToolTip(*this, event) || QWidget::event(event);
 }
 
 BarKind GChartBar::Kind() const {
