@@ -95,7 +95,10 @@ QString MiniChart::ToolTipAt(QPoint pos) const {
 }
 
 QString MiniChart::AccessibleSummaryText() const {
-    const std::vector<ChartPoint> points = CurrentGeometry().points;
+    // The points alone: the summary needs none of the chart's geometry.
+    const LocalTime today = context_.clock.Now();
+    const std::vector<ChartPoint> points =
+        MiniChartPoints(context_.store.ledger.AssetList, JulianDay(today.year, today.month, today.day));
     std::optional<SnapshotSpan> span;
     if (!points.empty()) {
         span = SnapshotSpan{points.front().jdn, points.front().amount, points.back().jdn, points.back().amount,
