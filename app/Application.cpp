@@ -7,6 +7,7 @@
 #include "store/Startup.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
+#include "ui/ToQString.h"
 
 #include <QApplication>
 
@@ -37,8 +38,8 @@ bool Application::Start() {
     if (const StartResult started = StartData(store_); !started) {
         // There is no window yet to own the message.
         const bool inUse = started.failure == StartFailure::InUse;
-        context_.dialogs.Message(nullptr, QString::fromUtf16(AppCaption),
-                                 QString::fromUtf16(inUse ? DatabaseInUseText : StartupFailedText),
+        context_.dialogs.Message(nullptr, ToQString(AppCaption),
+                                 ToQString(inUse ? DatabaseInUseText : StartupFailedText),
                                  inUse ? MessageIcon::Warning : MessageIcon::Error, MessageButtons::Ok);
         return false;
     }
@@ -58,8 +59,8 @@ bool Application::SaveBeforeClosing() {
     }
     // The default answer keeps the data: a hurried Enter never throws changes away.
     savedForClosing_ = SavePending(store_) ||
-                       context_.dialogs.Message(window_.get(), QString::fromUtf16(AppCaption),
-                                                QString::fromUtf16(ClosingUnsavedText), MessageIcon::Warning,
+                       context_.dialogs.Message(window_.get(), ToQString(AppCaption),
+                                                ToQString(ClosingUnsavedText), MessageIcon::Warning,
                                                 MessageButtons::YesNo) == MessageAnswer::No;
     return savedForClosing_;
 }

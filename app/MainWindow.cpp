@@ -10,6 +10,7 @@
 #include "ui/AppContext.h"
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
+#include "ui/ToQString.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -93,7 +94,7 @@ void MainWindow::CreateSettingsButtons() {
     };
     std::array<OwnerButton*, 4> created{};
     for (size_t i = 0; i < created.size(); ++i) {
-        auto* button = new OwnerButton(QString::fromUtf16(defs[i].text), defs[i].style, context_.fonts, settings_);
+        auto* button = new OwnerButton(ToQString(defs[i].text), defs[i].style, context_.fonts, settings_);
         button->setObjectName(ControlName(defs[i].id));
         button->setGeometry(0, 0, 10, 10);
         created[i] = button;

@@ -1,5 +1,7 @@
 #include "app/Navigation.h"
 
+#include "ui/ToQString.h"
+
 namespace kinvarlet {
 
 int HitTestSidebar(int y, int height) {
@@ -32,9 +34,9 @@ int SidebarItemPanel(int item) {
 
 QString SidebarItemText(int item) {
     if (item == SidebarSettingsIndex) {
-        return QString::fromUtf16(SidebarSettingsItem.text);
+        return ToQString(SidebarSettingsItem.text);
     }
-    return QString::fromUtf16(SidebarUpperItems.at(item).text);
+    return ToQString(SidebarUpperItems.at(item).text);
 }
 
 } // namespace kinvarlet

@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/ToQString.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -100,7 +102,7 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& capt
     QList<QPushButton*> added;
     for (const ButtonChoice& choice : ButtonsOf(buttons)) {
         QPushButton* button = box->addButton(choice.button);
-        button->setText(QString::fromUtf16(choice.caption));
+        button->setText(ToQString(choice.caption));
         added.append(button);
     }
     box->setDefaultButton(added.front());

@@ -1,6 +1,7 @@
 #include "ui/SaveReport.h"
 
 #include "ui/Dialogs.h"
+#include "ui/ToQString.h"
 
 namespace kinvarlet {
 
@@ -11,7 +12,7 @@ QString SaveFailureText() {
 
 bool ReportIfNotSaved(bool saved, Dialogs& dialogs, QWidget* owner) {
     if (!saved) {
-        dialogs.Message(owner, QString::fromUtf16(AppCaption), SaveFailureText(), MessageIcon::Error,
+        dialogs.Message(owner, ToQString(AppCaption), SaveFailureText(), MessageIcon::Error,
                         MessageButtons::Ok);
     }
     return saved;

@@ -46,7 +46,7 @@ void ExportCsv(QWidget* owner, Dialogs& dialogs, const Clock& clock, const CsvEx
     if (!path || path->isEmpty()) {
         return;
     }
-    const QString caption = QString::fromUtf16(AppCaption);
+    const QString caption = ToQString(AppCaption);
     if (!WriteCsvFile(ToFsPath(path->toStdU16String()), job.header, job.count, job.line)) {
         dialogs.Message(owner, caption, QStringLiteral("エクスポートに失敗しました。"), MessageIcon::Error,
                         MessageButtons::Ok);

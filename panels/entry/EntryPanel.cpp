@@ -203,7 +203,7 @@ std::optional<EntryValues> EntryPanel::ReadForm() {
     v.day = date.day();
     const std::optional<int64_t> amount = ParseAmountText(amountField_->text().toStdU16String());
     if (!amount) {
-        context_.dialogs.Message(this, QString::fromUtf16(AppCaption),
+        context_.dialogs.Message(this, ToQString(AppCaption),
                                  QStringLiteral("金額を正しく入力してください。"), MessageIcon::Warning,
                                  MessageButtons::Ok);
         return std::nullopt;
@@ -236,7 +236,7 @@ void EntryPanel::EndLostEdit() {
     state_.EndEdit();
     ShowMode();
     context_.dialogs.Message(
-        this, QString::fromUtf16(AppCaption),
+        this, ToQString(AppCaption),
         QStringLiteral("編集していたデータが一覧に見つからないため、更新できませんでした。\n"
                        "入力した内容は新規入力として残っています。"),
         MessageIcon::Warning, MessageButtons::Ok);

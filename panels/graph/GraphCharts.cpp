@@ -45,7 +45,7 @@ GChartLine::GChartLine(const Ledger& ledger, const GraphState& state, const Font
     setObjectName(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
-    setAccessibleName(QString::fromUtf16(GraphTabCaptions[TabIndex(GraphTab::AssetTrend)]));
+    setAccessibleName(ToQString(GraphTabCaptions[TabIndex(GraphTab::AssetTrend)]));
 }
 
 QString GChartLine::ToolTipAt(QPoint pos) const {
@@ -102,7 +102,7 @@ GChartBar::GChartBar(GraphTab tab, const Ledger& ledger, const GraphState& state
     setObjectName(ControlName(ControlIdOf(GraphChartId, tab)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
-    setAccessibleName(QString::fromUtf16(GraphTabCaptions[TabIndex(tab)]));
+    setAccessibleName(ToQString(GraphTabCaptions[TabIndex(tab)]));
 }
 
 QString GChartBar::ToolTipAt(QPoint pos) const {

@@ -43,10 +43,10 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
         // The selectors keep the system's font; only the buttons and charts paint with ours.
         auto* combo = new QComboBox(this);
         combo->setObjectName(ControlName(ControlIdOf(GraphPeriodComboId, tab)));
-        combo->setAccessibleName(QStringLiteral("期間（%1）").arg(QString::fromUtf16(GraphTabCaptions[k])));
+        combo->setAccessibleName(QStringLiteral("期間（%1）").arg(ToQString(GraphTabCaptions[k])));
         combo->setEditable(false);
         for (const char16_t* text : GraphPeriodTexts) {
-            combo->addItem(QString::fromUtf16(text));
+            combo->addItem(ToQString(text));
         }
         combo->setCurrentIndex(static_cast<int>(state_.PeriodOf(tab)));
         combo->hide();

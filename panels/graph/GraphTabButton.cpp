@@ -2,6 +2,7 @@
 
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
+#include "ui/ToQString.h"
 
 #include <QPainter>
 
@@ -10,7 +11,7 @@ namespace kinvarlet {
 GraphTabButton::GraphTabButton(GraphTab tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QAbstractButton(parent), tab_(tab), state_(state), fonts_(fonts) {
     setObjectName(ControlName(ControlIdOf(GraphTabButtonId, tab)));
-    setText(QString::fromUtf16(GraphTabCaptions[TabIndex(tab)]));
+    setText(ToQString(GraphTabCaptions[TabIndex(tab)]));
     // The button fills its whole rectangle, so the panel behind it never needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

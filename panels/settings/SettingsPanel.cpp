@@ -87,7 +87,7 @@ void SettingsPanel::paintEvent(QPaintEvent*) {
 }
 
 void SettingsPanel::Tell(const QString& text, bool success) {
-    context_.dialogs.Message(this, QString::fromUtf16(AppCaption), text,
+    context_.dialogs.Message(this, ToQString(AppCaption), text,
                              success ? MessageIcon::Information : MessageIcon::Error, MessageButtons::Ok);
 }
 
