@@ -49,6 +49,12 @@ void RunStartup(benchmark::State& state, const Ledger& ledger) {
         state.SkipWithError("setup failed");
         return;
     }
+    // The first start of a day also writes the day's safety copy (BM_BackupData gives the cost of
+    // such a copy): it is made here, untimed, so that every timed start is one of the day's
+    // ordinary starts.
+    if (std::optional<Application> first; !bench.Start(state, first)) {
+        return;
+    }
     QImage image(DefaultWindowSize, QImage::Format_RGB32);
     for (auto _ : state) {
         std::optional<Application> app;
