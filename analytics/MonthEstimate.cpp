@@ -5,7 +5,6 @@
 #include "analytics/AssetPoints.h"
 #include "analytics/Calendar.h"
 #include "analytics/ChartTexts.h"
-#include "analytics/Wrapping.h"
 
 #include <algorithm>
 
@@ -13,30 +12,24 @@ namespace kinvarlet {
 
 namespace {
 
-struct Day {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-};
-
-Day NextMonthStart(int32_t year, int32_t month) {
-    return month == 12 ? Day{Wrapping::Add32(year, 1), 1, 1} : Day{year, month + 1, 1};
-}
-
 int64_t Distance(int64_t a, int64_t b) {
     return a > b ? a - b : b - a;
 }
 
 // The totals are those of the month's summary: the same interpolation on the same knots.
-EdgeEstimate ExplainEdge(const std::vector<AssetPoint>& points, Day day, bool found, int64_t total) {
+EdgeEstimate ExplainEdge(const std::vector<AssetPoint>& points, int32_t ymd) {
     EdgeEstimate edge;
-    edge.ymd = PackYmd(day.year, day.month, day.day);
-    edge.found = found;
-    edge.total = found ? total : 0;
+    edge.ymd = ymd;
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    UnpackYmd(ymd, year, month, day);
+    const int64_t jdn = JulianDay(year, month, day);
+    const int64_t total = InterpolateAtDay(points, jdn, &edge.found);
+    edge.total = edge.found ? total : 0;
     if (points.empty()) {
         return edge;
     }
-    const int64_t jdn = JulianDay(day.year, day.month, day.day);
     const auto after = std::upper_bound(points.begin(), points.end(), jdn,
                                         [](int64_t t, const AssetPoint& p) { return t < p.jdn; });
     const auto snapshot = [](const AssetPoint& p) {
@@ -100,19 +93,9 @@ MonthEstimate ExplainMonth(const std::vector<AssetRecord>& assets, const std::ve
                            int32_t year, int32_t month, int32_t cutoffYmd) {
     MonthEstimate e;
     e.summary = SummarizeMonth(assets, incomes, year, month, cutoffYmd);
-    const MonthSummary& s = e.summary;
     const std::vector<AssetPoint> points = BuildAssetPoints(assets);
-    Day endDay = NextMonthStart(year, month);
-    // A cut-off inside the month ends it there; a month wholly after the cut-off keeps its own end.
-    if (s.isCutOff && s.endYmd >= s.startYmd) {
-        UnpackYmd(s.endYmd, endDay.year, endDay.month, endDay.day);
-    }
-    bool startFound = false;
-    bool endFound = false;
-    const int64_t start = InterpolateAtDay(points, JulianDay(year, month, 1), &startFound);
-    const int64_t end = InterpolateAtDay(points, JulianDay(endDay.year, endDay.month, endDay.day), &endFound);
-    e.start = ExplainEdge(points, Day{year, month, 1}, startFound, start);
-    e.end = ExplainEdge(points, endDay, endFound, end);
+    e.start = ExplainEdge(points, PackYmd(year, month, 1));
+    e.end = ExplainEdge(points, MonthChangeEndYmd(year, month, cutoffYmd));
     return e;
 }
 

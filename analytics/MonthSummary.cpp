@@ -35,6 +35,15 @@ MonthFrame FrameMonth(int32_t year, int32_t month, int32_t cutoffYmd) {
     return f;
 }
 
+} // namespace
+
+int32_t MonthChangeEndYmd(int32_t year, int32_t month, int32_t cutoffYmd) {
+    const MonthFrame f = FrameMonth(year, month, cutoffYmd);
+    return f.effective < f.startYmd ? f.nextYmd : f.effective;
+}
+
+namespace {
+
 // Wrapping sums of the incomes dated from..last and from..end, both inclusive; a range whose end
 // precedes its start sums to 0.
 struct IncomeSums {

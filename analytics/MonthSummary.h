@@ -36,6 +36,11 @@ int32_t LatestAssetYmd(const std::vector<AssetRecord>& assets);
 MonthSummary SummarizeMonth(const std::vector<AssetRecord>& assets, const std::vector<IncomeRecord>& incomes,
                             int32_t year, int32_t month, int32_t cutoffYmd);
 
+// The day (a packed ymd) whose total ends the month's asset change in SummarizeMonth: the cut-off
+// when it lies inside the month, else day 1 of the next month (also for a month wholly after the
+// cut-off, which has no change to show).
+int32_t MonthChangeEndYmd(int32_t year, int32_t month, int32_t cutoffYmd);
+
 // Longest series BuildMonthSeries returns: ten thousand years of months. Only records with
 // absurd years span more; the series then keeps the most recent months instead of exhausting
 // memory.
