@@ -12,10 +12,6 @@ std::u16string Count(size_t n) {
     return FormatAscii("%zu", n);
 }
 
-std::u16string Head(std::u16string_view period) {
-    return std::u16string(period);
-}
-
 } // namespace
 
 std::u16string FormatSnapshotTip(int64_t jdn, int64_t amount) {
@@ -28,7 +24,7 @@ std::u16string FormatYearMonth(int32_t year, int32_t month) {
 }
 
 std::u16string FormatSnapshotSummary(std::u16string_view period, const std::optional<SnapshotSpan>& span) {
-    std::u16string text = Head(period) + u": ";
+    std::u16string text = std::u16string(period) + u": ";
     if (!span || span->count == 0) {
         return text + u"データがありません";
     }
@@ -42,7 +38,7 @@ std::u16string FormatSnapshotSummary(std::u16string_view period, const std::opti
 }
 
 std::u16string FormatMonthSummary(std::u16string_view period, size_t months, const std::optional<MonthSpan>& span) {
-    std::u16string text = Head(period) + u"、" + Count(months) + u"か月: ";
+    std::u16string text = std::u16string(period) + u"、" + Count(months) + u"か月: ";
     if (!span || span->valued == 0) {
         return text + u"データが不足しています";
     }
