@@ -11,7 +11,14 @@ namespace kinvarlet {
 
 namespace {
 
-class SidebarAccessible;
+// The sidebar row's name for assistive technology: its caption without the decorative gear.
+QString SidebarItemAccessibleName(int item) {
+    QString text = SidebarItemText(item);
+    if (text.startsWith(QChar(u'⚙'))) {
+        text = text.mid(1).trimmed();
+    }
+    return text;
+}
 
 // One row of the sidebar: a list item that a screen reader can also press.
 class SidebarItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -114,14 +121,6 @@ void InstallSidebarAccessibility() {
     // Qt keeps a factory once however often it is installed, and drops every factory with the
     // application object: installing it with each window keeps it there for any application.
     QAccessible::installFactory(&Factory);
-}
-
-QString SidebarItemAccessibleName(int item) {
-    QString text = SidebarItemText(item);
-    if (text.startsWith(QChar(u'⚙'))) {
-        text = text.mid(1).trimmed();
-    }
-    return text;
 }
 
 } // namespace kinvarlet

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace kinvarlet {
 
 // What assistive technology (a screen reader through AT-SPI) learns of the painted sidebar: a
@@ -9,8 +7,5 @@ namespace kinvarlet {
 
 // Registers the sidebar's accessibility factory; every sidebar calls this.
 void InstallSidebarAccessibility();
-
-// The sidebar row's name for assistive technology: its caption without the decorative gear.
-QString SidebarItemAccessibleName(int item);
 
 } // namespace kinvarlet
