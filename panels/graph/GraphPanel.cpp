@@ -31,7 +31,7 @@ void DrawLegendItem(QPainter& painter, const LegendItem& item, const QFont& font
 GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("GraphPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("グラフ表示"));
+    setAccessibleName(GraphHeaderText);
 
     const Ledger& ledger = context_.store.ledger;
     for (const GraphTab tab : GraphTabs) {
@@ -153,7 +153,7 @@ void GraphPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::Background);
     const GraphLayout layout = LayoutGraphPanel(width());
-    DrawSectionHeader(painter, layout.title, QStringLiteral("グラフ表示"), context_.fonts);
+    DrawSectionHeader(painter, layout.title, GraphHeaderText, context_.fonts);
     // The rule under the tabs shows right of the buttons, which paint over their part of it.
     painter.fillRect(ToQRect(layout.tabRule), Theme::CardBorder);
     DrawCard(painter, layout.card);

@@ -15,6 +15,9 @@ namespace kinvarlet {
 struct AppContext;
 class GraphTabButton;
 
+// The panel's header, also its name for assistive technology.
+inline const QString GraphHeaderText = QStringLiteral("グラフ表示");
+
 // Panel 3: the asset trend and the monthly charts, one tab at a time. Each tab has its own
 // period selector and chart window; the panel keeps the tab shown and each tab's period for the
 // whole run.
