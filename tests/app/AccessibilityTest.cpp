@@ -46,6 +46,10 @@ struct NameCase {
     const char16_t* name;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << ControlName(c.id).toStdString();
+}
+
 class ControlNameTest : public AccessibilityTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(ControlNameTest, HasItsJapaneseName) {

@@ -59,6 +59,10 @@ struct PanelKeyCase {
     int focusId; // the control that takes the focus
 };
 
+void PrintTo(const PanelKeyCase& c, std::ostream* os) {
+    *os << "Ctrl+" << QKeySequence(c.key).toString().toStdString();
+}
+
 class PanelKeyTest : public KeyboardTest, public ::testing::WithParamInterface<PanelKeyCase> {};
 
 TEST_P(PanelKeyTest, ShowsThePanelWithTheFocusInIt) {
@@ -72,7 +76,7 @@ TEST_P(PanelKeyTest, ShowsThePanelWithTheFocusInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CtrlDigits, PanelKeyTest,
-                         ::testing::Values(PanelKeyCase{Qt::Key_1, PanelDashboard, 1014},
+                         ::testing::Values(PanelKeyCase{Qt::Key_1, PanelDashboard, IdRecentList},
                                            PanelKeyCase{Qt::Key_2, PanelAssetInput, IdAssetAmount},
                                            PanelKeyCase{Qt::Key_3, PanelIncomeInput, IdIncomeAmount},
                                            PanelKeyCase{Qt::Key_4, PanelGraphs, GraphTabButtonId},
@@ -80,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(CtrlDigits, PanelKeyTest,
                                            PanelKeyCase{Qt::Key_Comma, PanelSettings, IdChangeSavePath}));
 
 TEST_F(KeyboardTest, TheFirstPanelHasTheFocusAtStart) {
-    EXPECT_EQ(FocusName(), ControlName(1014));
+    EXPECT_EQ(FocusName(), ControlName(IdRecentList));
 }
 
 TEST_F(KeyboardTest, ReturnInTheAmountFieldRegistersAfterTheConfirmation) {

@@ -1,11 +1,13 @@
 // Tooltips as the pointer rests: one help event per kind of tooltip, on the real window.
 #include "app/MainWindow.h"
+#include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/MiniChart.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphPanel.h"
 #include "panels/graph/LineChartGeometry.h"
+#include "panels/incomes/IncomePanel.h"
 #include "store/DataStore.h"
 #include "support/TestApp.h"
 #include "ui/ControlName.h"
@@ -107,7 +109,7 @@ TEST_F(ToolTipTest, MemoCellsShowTheWholeMemo) {
     };
     app.Store().ledger.AssetList[1].memo.Assign(u"給料日、<b>ボーナス</b>込み\n二行目");
     for (const ListCase c : {ListCase{app.Window().Dashboard(), IdRecentList, 1},
-                             ListCase{app.Window().Panel(PanelAssetInput), 1024, 1}}) {
+                             ListCase{app.Window().Panel(PanelAssetInput), IdAssetHistory, 1}}) {
         const QAbstractItemModel* model = c.panel->findChild<QTableView*>(ControlName(c.id))->model();
         // Markup in a memo shows as typed, and the line break stays.
         EXPECT_EQ(model->data(model->index(c.row, 3), Qt::ToolTipRole).toString(),
@@ -117,7 +119,7 @@ TEST_F(ToolTipTest, MemoCellsShowTheWholeMemo) {
     }
     // An ordinary memo is its own tooltip.
     const QAbstractItemModel* incomes =
-        app.Window().Panel(PanelIncomeInput)->findChild<QTableView*>(ControlName(1076))->model();
+        app.Window().Panel(PanelIncomeInput)->findChild<QTableView*>(ControlName(IdIncomeHistory))->model();
     EXPECT_EQ(incomes->data(incomes->index(1, 3), Qt::ToolTipRole).toString(), u"業務委託"_s);
 }
 

@@ -58,6 +58,10 @@ struct DigitsCase {
     std::u16string_view expected;
 };
 
+void PrintTo(const DigitsCase& c, std::ostream* os) {
+    *os << '"' << Utf16ToUtf8(c.text) << '"';
+}
+
 class AmountFieldDigits : public ::testing::TestWithParam<DigitsCase> {};
 
 TEST_P(AmountFieldDigits, KeepsDigitsOnlyAsAscii) {

@@ -17,6 +17,10 @@ struct SlotCase {
     std::optional<size_t> slot;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) {
+    *os << c.x << "," << c.y;
+}
+
 class BarSlotAtTest : public ::testing::TestWithParam<SlotCase> {};
 
 // Three months in a 776 x 216 client area: slots of 236 px from x 56, the plot from y 14 to 190.
