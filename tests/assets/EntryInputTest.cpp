@@ -48,7 +48,11 @@ TEST_F(EntryInputTest, FullWidthDigitsFromTheKeyboardArriveAsAscii) {
 }
 
 TEST_F(EntryInputTest, CalendarIsJapaneseAndStartsOnSundayWhateverTheLocale) {
-    const QLocale before;
+    // The default locale goes back however the test ends, so that no later test runs in German.
+    struct DefaultLocale {
+        QLocale before;
+        ~DefaultLocale() { QLocale::setDefault(before); }
+    } restore;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     {
         AssetPanel german(env.pc.context, nullptr);
@@ -63,7 +67,6 @@ TEST_F(EntryInputTest, CalendarIsJapaneseAndStartsOnSundayWhateverTheLocale) {
         driver.PickDate(2026, 4, 3);
         EXPECT_EQ(driver.Date()->text(), u"2026/04/03"_s);
     }
-    QLocale::setDefault(before);
 }
 
 } // namespace
