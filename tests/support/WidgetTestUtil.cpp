@@ -11,10 +11,7 @@
 namespace kinvarlet {
 
 QImage RenderWidget(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    widget.render(&image);
-    return image;
+    return RenderWidgetScaled(widget, 1, Qt::black);
 }
 
 QImage RenderWidgetScaled(QWidget& widget, qreal scale, const QColor& unpainted) {
