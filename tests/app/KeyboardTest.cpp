@@ -6,6 +6,7 @@
 #include "panels/entry/EntryTexts.h"
 #include "panels/graph/GraphPanel.h"
 #include "panels/incomes/IncomePanel.h"
+#include "support/EntryPanelDriver.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
 #include "ui/ControlName.h"
@@ -44,11 +45,9 @@ protected:
         ASSERT_NE(Focus(), nullptr);
         QTest::keyClick(Focus(), static_cast<Qt::Key>(key), modifiers);
     }
-    template <typename T> T* Child(QWidget* parent, int id) {
-        T* child = parent->findChild<T*>(ControlName(id));
-        EXPECT_NE(child, nullptr) << id;
-        return child;
-    }
+    // The entry panels' controls, found by their ids.
+    EntryPanelDriver Assets() { return EntryPanelDriver(*Window().Assets()); }
+    EntryPanelDriver Incomes() { return EntryPanelDriver(*Window().Incomes()); }
 
     TestApp app;
 };
@@ -104,12 +103,12 @@ TEST_F(KeyboardTest, ReturnInTheAmountFieldRegistersAfterTheConfirmation) {
     EXPECT_EQ(app.Store().ledger.AssetList.front().amount, 350);
     // Ready for the next entry: the field is empty and keeps the focus.
     EXPECT_EQ(FocusName(), ControlName(IdAssetAmount));
-    EXPECT_TRUE(Child<QLineEdit>(Window().Assets(), IdAssetAmount)->text().isEmpty());
+    EXPECT_TRUE(Assets().Amount()->text().isEmpty());
 }
 
 TEST_F(KeyboardTest, ReturnInTheMemoStartsANewLine) {
     Press(Qt::Key_3, Qt::ControlModifier);
-    auto* memo = Child<QPlainTextEdit>(Window().Incomes(), IdIncomeMemo);
+    auto* memo = Incomes().Memo();
     memo->setFocus();
     QTest::keyClicks(memo, u"a"_s);
     Press(Qt::Key_Return);
@@ -121,7 +120,7 @@ TEST_F(KeyboardTest, ReturnInTheMemoStartsANewLine) {
 TEST_F(KeyboardTest, ReturnOnTheRegisterButtonSendsTheForm) {
     Press(Qt::Key_2, Qt::ControlModifier);
     QTest::keyClicks(Focus(), u"12"_s);
-    Child<OwnerButton>(Window().Assets(), IdAssetRegister)->setFocus();
+    Assets().Register()->setFocus();
     Press(Qt::Key_Return);
     ASSERT_EQ(app.dialogs.Messages().size(), 1u);
     EXPECT_EQ(app.dialogs.Messages()[0].caption, u"確認"_s);
@@ -129,7 +128,7 @@ TEST_F(KeyboardTest, ReturnOnTheRegisterButtonSendsTheForm) {
 
 TEST_F(KeyboardTest, EnterOnEditCellLoadsTheRowAndEscapeCancels) {
     Press(Qt::Key_2, Qt::ControlModifier);
-    auto* list = Child<ReportList>(Window().Assets(), IdAssetHistory);
+    auto* list = static_cast<ReportList*>(Assets().List());
     list->setFocus();
     list->setCurrentIndex(list->model()->index(1, 0));
     // The arrow keys reach the 編集 cell, which then shows the focus by itself.
@@ -140,21 +139,21 @@ TEST_F(KeyboardTest, EnterOnEditCellLoadsTheRowAndEscapeCancels) {
     EXPECT_EQ(list->FocusFrameRect(), list->visualRect(list->currentIndex()));
     Press(Qt::Key_Return);
     EXPECT_EQ(Window().Assets()->EditIndex(), 1);
-    auto* cancel = Child<OwnerButton>(Window().Assets(), IdAssetCancel);
+    auto* cancel = Assets().Cancel();
     EXPECT_TRUE(cancel->isVisibleTo(Window().Assets()));
 
     // Escape from any control of the form ends the edit; typing goes on in the amount field.
-    Child<QPlainTextEdit>(Window().Assets(), IdAssetMemo)->setFocus();
+    Assets().Memo()->setFocus();
     Press(Qt::Key_Escape);
     EXPECT_EQ(Window().Assets()->EditIndex(), -1);
     EXPECT_FALSE(cancel->isVisibleTo(Window().Assets()));
     EXPECT_EQ(FocusName(), ControlName(IdAssetAmount));
-    EXPECT_TRUE(Child<QLineEdit>(Window().Assets(), IdAssetAmount)->text().isEmpty());
+    EXPECT_TRUE(Assets().Amount()->text().isEmpty());
 }
 
 TEST_F(KeyboardTest, SpaceOnDeleteCellAsksAndDeletes) {
     Press(Qt::Key_3, Qt::ControlModifier);
-    auto* list = Child<QTableView>(Window().Incomes(), IdIncomeHistory);
+    auto* list = Incomes().List();
     const size_t before = app.Store().ledger.IncomeList.size();
     ASSERT_GT(before, 0u);
     list->setFocus();
@@ -167,7 +166,7 @@ TEST_F(KeyboardTest, SpaceOnDeleteCellAsksAndDeletes) {
 
 TEST_F(KeyboardTest, KeysOnOtherCellsKeepTheirListMeaning) {
     Press(Qt::Key_2, Qt::ControlModifier);
-    auto* list = Child<QTableView>(Window().Assets(), IdAssetHistory);
+    auto* list = Assets().List();
     list->setFocus();
     list->setCurrentIndex(list->model()->index(0, 0));
     Press(Qt::Key_Return);
@@ -188,8 +187,8 @@ TEST_F(KeyboardTest, TabAndShiftTabLeaveEveryList) {
     };
     // (The dashboard's list is the only control of its panel: Tab has nowhere else to go there.)
     const ListCase lists[] = {
-        {PanelAssetInput, Child<QTableView>(Window().Assets(), IdAssetHistory)},
-        {PanelIncomeInput, Child<QTableView>(Window().Incomes(), IdIncomeHistory)},
+        {PanelAssetInput, Assets().List()},
+        {PanelIncomeInput, Incomes().List()},
     };
     for (const ListCase& c : lists) {
         Window().ShowPanel(c.panel);
@@ -203,7 +202,7 @@ TEST_F(KeyboardTest, TabAndShiftTabLeaveEveryList) {
     }
     // On an entry panel Tab from the list reaches its export button.
     Window().ShowPanel(PanelAssetInput);
-    Child<QTableView>(Window().Assets(), IdAssetHistory)->setFocus();
+    Assets().List()->setFocus();
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusName(), ControlName(IdAssetExport));
 }
@@ -235,7 +234,7 @@ TEST_F(KeyboardTest, CtrlPageKeysDoNothingOutsideTheGraphs) {
 
 TEST_F(KeyboardTest, FocusedOwnerDrawnButtonsShowADottedMark) {
     Press(Qt::Key_2, Qt::ControlModifier);
-    auto* button = Child<OwnerButton>(Window().Assets(), IdAssetRegister);
+    auto* button = Assets().Register();
     const QImage plain = RenderWidget(*button);
     button->setFocus();
     const QImage focused = RenderWidget(*button);
