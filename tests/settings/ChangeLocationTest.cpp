@@ -13,6 +13,7 @@ using storetest::Income;
 using storetest::ReadBytes;
 using storetest::ReadLists;
 using storetest::U16;
+using storetest::WriteLists;
 
 class ChangeLocationTest : public SettingsPanelTest {
 public:
@@ -57,12 +58,7 @@ TEST_F(ChangeLocationTest, ToANewFileWhichIsShownAtOnce) {
 
 TEST_F(ChangeLocationTest, ToAnotherHouseholdsDatabaseReplacesItsTables) {
     const auto other = Folder() / "n.db";
-    {
-        DatabaseHandle db;
-        ASSERT_TRUE(OpenDatabase(db, U16(other)));
-        ASSERT_TRUE(SaveAssets(db, {Asset(2020, 5, 5, 123456789, u"隣の家")}));
-        ASSERT_TRUE(SaveIncomes(db, {Income(2020, 5, 1, 1, 2)}));
-    }
+    ASSERT_TRUE(WriteLists(other, {Asset(2020, 5, 5, 123456789, u"隣の家")}, {Income(2020, 5, 1, 1, 2)}));
     pc.dialogs.QueueFileName(QPath(other));
     panel.ChangeSaveLocation();
 

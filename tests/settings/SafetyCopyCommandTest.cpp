@@ -17,6 +17,7 @@ using storetest::ReadBytes;
 using storetest::ReadLists;
 using storetest::U16;
 using storetest::WriteBytes;
+using storetest::WriteLists;
 
 // One command that overwrites data, run through the panel with the answers it needs. The clock
 // stands at 2026-04-15 10:30:00.
@@ -39,10 +40,7 @@ public:
     // A database file of another household, to restore from or to move onto.
     std::filesystem::path OtherHousehold() {
         const auto path = Folder() / "other.db";
-        DatabaseHandle db;
-        EXPECT_TRUE(OpenDatabase(db, U16(path)));
-        EXPECT_TRUE(SaveAssets(db, {Asset(2020, 2, 2, 2, u"別の家計")}));
-        EXPECT_TRUE(SaveIncomes(db, {Income(2020, 2, 1, 1, 0)}));
+        EXPECT_TRUE(WriteLists(path, {Asset(2020, 2, 2, 2, u"別の家計")}, {Income(2020, 2, 1, 1, 0)}));
         return path;
     }
 

@@ -61,6 +61,14 @@ inline FileLists ReadLists(const std::filesystem::path& file) {
     return out;
 }
 
+// Writes the lists into a database file of this program at file (made if missing); false when any
+// step fails.
+inline bool WriteLists(const std::filesystem::path& file, const std::vector<AssetRecord>& assets,
+                       const std::vector<IncomeRecord>& incomes = {}) {
+    DatabaseHandle db;
+    return OpenDatabase(db, U16(file)) && SaveAssets(db, assets) && SaveIncomes(db, incomes);
+}
+
 class OpenStoreTest : public ::testing::Test {
 public: // the table-driven cases arrange their setups on the fixture
     void SetUp() override {

@@ -25,6 +25,7 @@ using storetest::ReadBytes;
 using storetest::ReadLists;
 using storetest::U16;
 using storetest::WriteBytes;
+using storetest::WriteLists;
 
 std::vector<AssetRecord> OtherAssets() {
     return {Asset(2024, 12, 31, 9000000, u"別の家計"), Asset(2024, 6, 30, 8500000)};
@@ -39,10 +40,7 @@ public:
     // A database file of this program holding other lists.
     std::filesystem::path MakeOtherDatabase(const std::string& name) {
         const auto path = dir.Path() / name;
-        DatabaseHandle other;
-        EXPECT_TRUE(OpenDatabase(other, U16(path)));
-        EXPECT_TRUE(SaveAssets(other, OtherAssets()));
-        EXPECT_TRUE(SaveIncomes(other, OtherIncomes()));
+        EXPECT_TRUE(WriteLists(path, OtherAssets(), OtherIncomes()));
         return path;
     }
 

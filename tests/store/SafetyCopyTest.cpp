@@ -15,6 +15,7 @@ using storetest::ReadBytes;
 using storetest::ReadLists;
 using storetest::U16;
 using storetest::WriteBytes;
+using storetest::WriteLists;
 
 // A store open on a file, with the per-user folder (and so the backups folder) in a temporary
 // folder of its own.
@@ -121,11 +122,7 @@ TEST_F(SafetyCopyTest, DailyCopyIsMadeOncePerDay) {
 
 TEST_F(SafetyCopyTest, CopyOfAnotherFileBeforeItIsOverwritten) {
     const auto other = dir.Path() / "other.db";
-    {
-        DatabaseHandle db;
-        ASSERT_TRUE(OpenDatabase(db, U16(other)));
-        ASSERT_TRUE(SaveAssets(db, {Asset(2020, 2, 2, 2, u"別の家計")}));
-    }
+    ASSERT_TRUE(WriteLists(other, {Asset(2020, 2, 2, 2, u"別の家計")}));
     ASSERT_TRUE(MakeSafetyCopyOfFile(U16(other), SafetyCopyKind::BeforeMove, {2026, 12, 15, 15, 30, 0}));
     EXPECT_EQ(ReadLists(CopyNamed("kinvarlet_before-move_20261215_153000.db")).assets,
               std::vector<AssetRecord>{Asset(2020, 2, 2, 2, u"別の家計")});
