@@ -1,5 +1,7 @@
 #include "analytics/AmountText.h"
 
+#include "support/TonePrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>

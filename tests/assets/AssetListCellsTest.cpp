@@ -2,6 +2,7 @@
 #include "panels/assets/AssetListCells.h"
 
 #include "support/EntryTestUtil.h"
+#include "support/TonePrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "analytics/AmountText.h"
 #include "support/RectPrinting.h"
 #include "support/TestRecords.h"
+#include "support/TonePrinting.h"
 
 #include <QString>
 
@@ -19,11 +20,6 @@ inline Ledger SpringOf2024() {
                         Asset(2024, 3, 20, 2000000)};
     ledger.IncomeList = {Income(2024, 5, 20, 10000), Income(2024, 5, 2, 50000), Income(2024, 4, 25, 300000)};
     return ledger;
-}
-
-inline void PrintTo(Tone tone, std::ostream* os) {
-    static constexpr const char* Names[] = {"Primary", "Secondary", "Rise", "Fall"};
-    *os << Names[static_cast<int>(tone)];
 }
 
 // Readable UTF-16 in failure messages.
