@@ -8,7 +8,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <filesystem>
 #include <string_view>
@@ -127,14 +126,7 @@ std::u16string SafetyCopyFolder() {
 }
 
 std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when) {
-    char stamp[64];
-    if (kind == SafetyCopyKind::Daily) {
-        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d", when.year, when.month, when.day);
-    } else {
-        std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%02d%02d%02d", when.year, when.month, when.day, when.hour,
-                      when.minute, when.second);
-    }
-    return Utf8ToUtf16(Prefix(kind) + stamp + ".db");
+    return Utf8ToUtf16(Prefix(kind)) + FileTimeStamp(when, kind != SafetyCopyKind::Daily) + u".db";
 }
 
 bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when) {

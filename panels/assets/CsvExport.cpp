@@ -68,10 +68,7 @@ std::u16string IncomeCsvLine(const IncomeRecord& record) {
 }
 
 std::u16string DefaultExportName(std::u16string_view prefix, const LocalTime& now) {
-    char buffer[96]; // six 32-bit numbers always fit
-    const int n = std::snprintf(buffer, sizeof buffer, "_%04d%02d%02d_%02d%02d%02d.csv", now.year, now.month,
-                                now.day, now.hour, now.minute, now.second);
-    return std::u16string(prefix) + std::u16string(buffer, buffer + (n > 0 ? n : 0));
+    return std::u16string(prefix) + u"_" + FileTimeStamp(now) + u".csv";
 }
 
 CsvFile::CsvFile(const std::filesystem::path& path) {
