@@ -40,6 +40,11 @@ std::filesystem::path Folder() {
     return ToFsPath(SafetyCopyFolder());
 }
 
+// The copy's name in the folder, before any "_2" that a name already taken gets.
+std::filesystem::path CopyPath(SafetyCopyKind kind, const LocalTime& when) {
+    return Folder() / ToFsPath(SafetyCopyName(kind, when));
+}
+
 // The numbers in a copy's name after its kind ("20261215_153000_2" gives 20261215, 153000, 2),
 // which order the copies of one kind from the oldest to the most recent; nothing for a name that
 // is not a copy of that kind, so files put there by hand are never deleted.
@@ -92,7 +97,7 @@ void PruneCopies(SafetyCopyKind kind) {
 
 // A name in the folder that no copy has yet: the plain name, else with "_2", "_3", ...
 std::filesystem::path FreshCopyPath(SafetyCopyKind kind, const LocalTime& when) {
-    const std::filesystem::path plain = Folder() / ToFsPath(SafetyCopyName(kind, when));
+    const std::filesystem::path plain = CopyPath(kind, when);
     std::filesystem::path candidate = plain;
     for (int n = 2;; ++n) {
         std::error_code ec;
@@ -104,9 +109,10 @@ std::filesystem::path FreshCopyPath(SafetyCopyKind kind, const LocalTime& when) 
 }
 
 bool PrepareFolder() {
+    const std::filesystem::path folder = Folder();
     std::error_code ec;
-    std::filesystem::create_directories(Folder(), ec);
-    return std::filesystem::is_directory(Folder(), ec);
+    std::filesystem::create_directories(folder, ec);
+    return std::filesystem::is_directory(folder, ec);
 }
 
 // Copies the database open on db into the folder and prunes the kind's older copies.
@@ -148,7 +154,7 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
 }
 
 bool MakeDailyCopy(DataStore& store, const LocalTime& when) {
-    const std::filesystem::path target = Folder() / ToFsPath(SafetyCopyName(SafetyCopyKind::Daily, when));
+    const std::filesystem::path target = CopyPath(SafetyCopyKind::Daily, when);
     std::error_code ec;
     if (std::filesystem::exists(target, ec)) {
         return true;
