@@ -115,19 +115,15 @@ void MainWindow::ConnectRefreshers() {
 }
 
 void MainWindow::CreateShortcuts() {
-    // Ctrl+1 ... Ctrl+5 follow the sidebar's rows from the top; Ctrl+, is the usual settings key.
-    const std::array<std::pair<QKeySequence, int>, 6> keys{{
-        {QKeySequence(Qt::CTRL | Qt::Key_1), PanelDashboard},
-        {QKeySequence(Qt::CTRL | Qt::Key_2), PanelAssetInput},
-        {QKeySequence(Qt::CTRL | Qt::Key_3), PanelIncomeInput},
-        {QKeySequence(Qt::CTRL | Qt::Key_4), PanelGraphs},
-        {QKeySequence(Qt::CTRL | Qt::Key_5), PanelSettings},
-        {QKeySequence(Qt::CTRL | Qt::Key_Comma), PanelSettings},
-    }};
-    for (const auto& [key, panel] : keys) {
-        auto* shortcut = new QShortcut(key, this);
+    const auto add = [this](QKeyCombination key, int panel) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
         connect(shortcut, &QShortcut::activated, this, [this, panel] { ShowPanel(panel); });
+    };
+    // Ctrl+1 ... Ctrl+5 follow the sidebar's rows from the top; Ctrl+, is the usual settings key.
+    for (int item = 0; item <= SidebarSettingsIndex; ++item) {
+        add(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + item), SidebarItemPanel(item));
     }
+    add(Qt::CTRL | Qt::Key_Comma, PanelSettings);
 }
 
 void MainWindow::FocusPanel() {
