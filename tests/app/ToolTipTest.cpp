@@ -44,16 +44,28 @@ protected:
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
+    // A monthly chart shown at its tab over the year, with the geometry it paints.
+    struct BarChartShown {
+        GChartBar* chart;
+        QRect client;
+        std::vector<BarEntry> entries;
+        BarChartGeometry g;
+    };
+    BarChartShown ShowBarChart(GraphTab tab) {
+        app.Window().ShowPanel(PanelGraphs);
+        app.Window().Graphs()->SelectTab(tab);
+        auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(GraphChartId, tab)));
+        const QRect client = chart->ClientRect();
+        std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, chart->Kind(), GraphPeriod::OneYear);
+        BarChartGeometry g = ComputeBarChart(entries, chart->Kind(), client.width(), client.height());
+        return {chart, client, std::move(entries), std::move(g)};
+    }
+
     TestApp app;
 };
 
 TEST_F(ToolTipTest, BarTellsItsMonthAndValue) {
-    app.Window().ShowPanel(PanelGraphs);
-    app.Window().Graphs()->SelectTab(GraphTab::IncomeTrend);
-    auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(GraphChartId, GraphTab::IncomeTrend)));
-    const QRect client = chart->ClientRect();
-    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKind::Income, GraphPeriod::OneYear);
-    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Income, client.width(), client.height());
+    const auto [chart, client, entries, g] = ShowBarChart(GraphTab::IncomeTrend);
     ASSERT_EQ(entries.size(), 7u);
     // Anywhere in April's slot, over the bar or above it.
     const QPoint april = client.topLeft() + QPoint(g.centres[6], g.plotTop + 5);
@@ -63,12 +75,7 @@ TEST_F(ToolTipTest, BarTellsItsMonthAndValue) {
 }
 
 TEST_F(ToolTipTest, EstimatedBarExplainsItsEstimate) {
-    app.Window().ShowPanel(PanelGraphs);
-    app.Window().Graphs()->SelectTab(GraphTab::SpendingTrend);
-    auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(GraphChartId, GraphTab::SpendingTrend)));
-    const QRect client = chart->ClientRect();
-    const std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, BarKind::Spending, GraphPeriod::OneYear);
-    const BarChartGeometry g = ComputeBarChart(entries, BarKind::Spending, client.width(), client.height());
+    const auto [chart, client, entries, g] = ShowBarChart(GraphTab::SpendingTrend);
     // March 2026: between the snapshots of 02/15 and 04/03.
     const QString tip = HelpAt(chart, client.topLeft() + QPoint(g.centres[5], g.zeroY));
     const QStringList lines = tip.split(u'\n');
