@@ -46,7 +46,12 @@ EntryPanel::EntryPanel(AppContext& context, const EntryPanelDescription& descrip
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-EntryPanel::~EntryPanel() = default;
+EntryPanel::~EntryPanel() {
+    // The history list reads its rows through this panel's hooks. A panel that is a window of its
+    // own is hidden by QWidget's destructor, after the hooks are gone, and hiding the list makes
+    // it read its rows: the list goes first, while nothing is hidden yet.
+    delete historyList_;
+}
 
 void EntryPanel::CreateControls() {
     const Fonts& fonts = context_.fonts;
