@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake make pkg-config
+    g++ cmake make pkg-config ccache
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libsqlite3-dev
     libgtest-dev libgmock-dev
