@@ -64,6 +64,24 @@ std::filesystem::path DatabaseLock::LockFileFor(const std::u16string& databasePa
     return resolved;
 }
 
+bool DatabaseLock::HeldByAnyone(const std::u16string& databasePath) {
+    if (databasePath.empty()) {
+        return false;
+    }
+    const std::filesystem::path file = LockFileFor(databasePath);
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+        return false; // no lock file: nobody holds the database
+    }
+    struct stat st {};
+    bool held = false;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    }
+    close(fd); // drops the shared lock, if it was taken
+    return held;
+}
+
 LockResult DatabaseLock::Acquire(const std::u16string& databasePath) {
     Release();
     if (databasePath.empty()) {

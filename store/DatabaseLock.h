@@ -31,6 +31,11 @@ public:
     // The lock file of a database path.
     static std::filesystem::path LockFileFor(const std::u16string& databasePath);
 
+    // Whether a running program holds the lock of the database at the path (this process included,
+    // through any DatabaseLock). Only looks: never creates a lock file, and tests with a shared lock
+    // that is given up at once.
+    static bool HeldByAnyone(const std::u16string& databasePath);
+
     // Takes the lock of the database at the path, creating the lock file (and only the last level
     // of its folder, as opening the database would). A lock already held by this object is released
     // first.

@@ -173,7 +173,7 @@ bool IsLegacyCsvPath(const std::u16string& path) {
     return path.size() >= 5 && EndsWithCsvIgnoringCase(path);
 }
 
-bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
+bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, const BeforeRestoring& before) {
     if (!store.db || SameFile(source, store.paths.DatabasePath)) {
         return false;
     }
@@ -186,6 +186,9 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
         if (!LooksUsable(source, chosen) || !ProvesUsable(chosen.get(), work.Path() / "trial.db")) {
             return false;
         }
+    }
+    if (before && !before()) {
+        return false;
     }
     // The current contents, to put back should anything after the copy fail.
     const std::filesystem::path previousPath = work.Path() / "previous.db";
@@ -218,7 +221,7 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source) {
     return true;
 }
 
-bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source) {
+bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source, const BeforeRestoring& before) {
     std::vector<AssetRecord> assets;
     switch (ReadAssetExportCsv(source, assets)) {
     case AssetExportReading::Failed:
@@ -233,7 +236,7 @@ bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source) {
     }
     // A file without a single snapshot is not what the user meant to restore (another CSV file,
     // an income export): emptying the asset table for it would only lose data.
-    if (assets.empty() || !SaveAssets(store.db, assets)) {
+    if (assets.empty() || (before && !before()) || !SaveAssets(store.db, assets)) {
         return false;
     }
     store.ledger.AssetList = std::move(assets);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace kinvarlet {
 
 struct DataStore;
+
+// Called by a restore once the chosen file has proved usable, just before the current data are
+// touched (the settings panel makes its safety copy here, so a refused file leaves none). False
+// stops the restore: nothing is changed and the restore returns false.
+using BeforeRestoring = std::function<bool()>;
 
 // A file to restore from is an old CSV data file when its path has at least 5 characters and ends
 // in ".csv" in any letter case; anything else is taken for a database file.
@@ -18,12 +24,12 @@ bool IsLegacyCsvPath(const std::u16string& path);
 // contents arrive through SQLite's online backup in one transaction; should the current file then
 // fail to read or take writes, its previous contents are put back. False means the current file
 // holds its previous contents and the lists are unchanged. DatabasePath and config.ini stay.
-bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source);
+bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, const BeforeRestoring& before = {});
 
 // Replaces the asset list and the assets table by the snapshots of a CSV file, in the file's
 // order: the asset panel's own export (code page 932, recognised by its header line), else an old
 // CSV data file. The incomes are not touched. When the file cannot be read, holds no valid
 // snapshot or the table cannot be written, the list and the table stay as they were.
-bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source);
+bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source, const BeforeRestoring& before = {});
 
 } // namespace kinvarlet

@@ -2,6 +2,8 @@
 
 #include "store/Backup.h"
 #include "store/DataStore.h"
+#include "store/DatabaseLock.h"
+#include "store/FileIdentity.h"
 #include "store/StoragePaths.h"
 #include "store/Utf.h"
 
@@ -70,8 +72,17 @@ std::optional<std::vector<long long>> CopyOrder(const std::string& name, const s
     return numbers;
 }
 
-// Deletes all but the most recent copies of the kind.
-void PruneCopies(SafetyCopyKind kind) {
+// Whether pruning must leave the file alone: one of the spared files (compared by identity, as a
+// name says nothing about which file is in use), or the database of a running Kinvarlet.
+bool MustSpare(const std::filesystem::path& copy, const std::vector<std::u16string>& spared) {
+    const std::u16string path = Utf8ToUtf16(copy.string());
+    return std::any_of(spared.begin(), spared.end(), [&](const std::u16string& s) { return SameFile(path, s); }) ||
+           DatabaseLock::HeldByAnyone(path);
+}
+
+// Deletes the oldest copies of the kind until only the most recent ones are left, never one that
+// must be spared.
+void PruneCopies(SafetyCopyKind kind, const std::vector<std::u16string>& spared) {
     const std::string prefix = Prefix(kind);
     std::vector<std::pair<std::vector<long long>, std::filesystem::path>> copies;
     std::error_code ec;
@@ -88,10 +99,14 @@ void PruneCopies(SafetyCopyKind kind) {
         return;
     }
     std::sort(copies.begin(), copies.end());
-    const size_t surplus = copies.size() - static_cast<size_t>(SafetyCopiesKept);
-    for (size_t i = 0; i < surplus; ++i) {
+    size_t surplus = copies.size() - static_cast<size_t>(SafetyCopiesKept);
+    for (size_t i = 0; i < copies.size() && surplus > 0; ++i) {
+        if (MustSpare(copies[i].second, spared)) {
+            continue;
+        }
         std::error_code ignored;
         std::filesystem::remove(copies[i].second, ignored);
+        --surplus;
     }
 }
 
@@ -115,14 +130,18 @@ bool PrepareFolder() {
     return std::filesystem::is_directory(folder, ec);
 }
 
-// Copies the database open on db into the folder and prunes the kind's older copies.
-bool CopyIntoFolder(DatabaseHandle& db, const std::u16string& databasePath, SafetyCopyKind kind,
-                    const std::filesystem::path& target) {
-    if (!PrepareFolder() || !BackupDatabase(db, databasePath, Utf8ToUtf16(target.string()))) {
-        return false;
+// Copies the database open on db (the file at databasePath) into the folder and prunes the
+// kind's older copies, sparing that file and the others named.
+std::optional<std::u16string> CopyIntoFolder(DatabaseHandle& db, const std::u16string& databasePath,
+                                             SafetyCopyKind kind, const std::filesystem::path& target,
+                                             std::vector<std::u16string> spared) {
+    const std::u16string copy = Utf8ToUtf16(target.string());
+    if (!PrepareFolder() || !BackupDatabase(db, databasePath, copy)) {
+        return std::nullopt;
     }
-    PruneCopies(kind);
-    return true;
+    spared.push_back(databasePath);
+    PruneCopies(kind, spared);
+    return copy;
 }
 
 } // namespace
@@ -135,13 +154,14 @@ std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when) {
     return Utf8ToUtf16(Prefix(kind)) + FileTimeStamp(when, kind != SafetyCopyKind::Daily) + u".db";
 }
 
-bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when) {
+std::optional<std::u16string> MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when,
+                                             const std::u16string& spare) {
     if (!store.db) {
-        return false;
+        return std::nullopt;
     }
     // The file is copied as it is, not saved first: a command that is then refused must leave it
     // byte for byte as it was.
-    return CopyIntoFolder(store.db, store.paths.DatabasePath, kind, FreshCopyPath(kind, when));
+    return CopyIntoFolder(store.db, store.paths.DatabasePath, kind, FreshCopyPath(kind, when), {spare});
 }
 
 bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const LocalTime& when) {
@@ -150,7 +170,12 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
         return !ec;
     }
     DatabaseHandle db;
-    return OpenDatabaseReadOnly(db, path) && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when));
+    return OpenDatabaseReadOnly(db, path) && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when), {});
+}
+
+void DiscardSafetyCopy(const std::u16string& copy) {
+    std::error_code ignored;
+    std::filesystem::remove(ToFsPath(copy), ignored);
 }
 
 bool MakeDailyCopy(DataStore& store, const LocalTime& when) {
@@ -159,7 +184,7 @@ bool MakeDailyCopy(DataStore& store, const LocalTime& when) {
     if (std::filesystem::exists(target, ec)) {
         return true;
     }
-    return store.db && CopyIntoFolder(store.db, store.paths.DatabasePath, SafetyCopyKind::Daily, target);
+    return store.db && CopyIntoFolder(store.db, store.paths.DatabasePath, SafetyCopyKind::Daily, target, {});
 }
 
 } // namespace kinvarlet

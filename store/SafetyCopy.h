@@ -2,6 +2,7 @@
 
 #include "store/LocalTime.h"
 
+#include <optional>
 #include <string>
 
 namespace kinvarlet {
@@ -21,14 +22,20 @@ std::u16string SafetyCopyFolder();
 // before-move likewise) and kinvarlet_daily_YYYYMMDD.db.
 std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when);
 
-// Copies the current database, as the file holds it, into the safety-copy folder with SQLite's online backup, then deletes all but the most recent copies of
-// the kind. A second copy within the same second gets "_2", "_3", ... after its time. False when
-// no copy could be made.
-bool MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when);
+// Copies the current database, as the file holds it, into the safety-copy folder with SQLite's
+// online backup, then deletes all but the most recent copies of the kind. Pruning never deletes
+// the database in use, a file another running Kinvarlet holds, or spare (the file a restore is
+// about to read). A second copy within the same second gets "_2", "_3", ... after its time. The
+// copy's path, or nothing when no copy could be made.
+std::optional<std::u16string> MakeSafetyCopy(DataStore& store, SafetyCopyKind kind, const LocalTime& when,
+                                             const std::u16string& spare = {});
 
-// The same for another database file, the one a command is about to overwrite. A file that does
-// not exist needs no copy (true).
+// The same for another database file, the one a command is about to overwrite; that file is
+// spared by the pruning. A file that does not exist needs no copy (true).
 bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const LocalTime& when);
+
+// Deletes a copy made for a command that then failed, so that it leaves nothing behind.
+void DiscardSafetyCopy(const std::u16string& copy);
 
 // The copy of the first start of a day: made unless the day's copy exists already. True when the
 // day's copy exists afterwards.

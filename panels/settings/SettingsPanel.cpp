@@ -144,7 +144,8 @@ void SettingsPanel::ResetData() {
     if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
         return;
     }
-    if (!SafetyCopyOrConsent(MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, context_.clock.Now()))) {
+    if (!SafetyCopyOrConsent(
+            MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, context_.clock.Now()).has_value())) {
         return;
     }
     // A reset that fails changes nothing, in the file or in the lists: the views stay as they are.
@@ -177,13 +178,24 @@ void SettingsPanel::Restore() {
         return;
     }
     DataStore& store = context_.store;
-    if (!SafetyCopyOrConsent(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, context_.clock.Now()))) {
-        return;
-    }
+    // The safety copy is taken only once the chosen file has proved usable, so a refused file
+    // adds none; its pruning spares the chosen file, which may itself be an old copy.
+    bool declined = false;
+    std::optional<std::u16string> copy;
+    const BeforeRestoring keepCopy = [&] {
+        copy = MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, context_.clock.Now(), path);
+        declined = !SafetyCopyOrConsent(copy.has_value());
+        return !declined;
+    };
     const bool restored =
-        legacyCsv ? RestoreFromLegacyCsv(store, path) : RestoreFromDatabaseFile(store, path);
+        legacyCsv ? RestoreFromLegacyCsv(store, path, keepCopy) : RestoreFromDatabaseFile(store, path, keepCopy);
     if (!restored) {
-        Tell(QStringLiteral("ファイルの読み込みに失敗しました。"), false);
+        if (copy) {
+            DiscardSafetyCopy(*copy); // nothing was overwritten
+        }
+        if (!declined) {
+            Tell(QStringLiteral("ファイルの読み込みに失敗しました。"), false);
+        }
         return;
     }
     AfterListsChanged();

@@ -2,6 +2,7 @@
 
 #include "panels/assets/CsvExport.h"
 #include "store/Backup.h"
+#include "store/SafetyCopy.h"
 
 #include <functional>
 
@@ -160,6 +161,65 @@ TEST_F(SafetyCopyFlowTest, ResetIsUndoneByRestoringItsCopy) {
     const auto current = ReadLists(file);
     EXPECT_EQ(current.assets, assetsBefore);
     EXPECT_EQ(current.incomes, incomesBefore);
+}
+
+TEST_F(SafetyCopyFlowTest, RefusedRestoresAddNoCopy) {
+    const auto empty = Folder() / "empty.db";
+    WriteBytes(empty, "");
+    const auto csv = Folder() / "none.csv";
+    WriteBytes(csv, "name,age\r\n");
+    for (const auto& chosen : {empty, csv}) {
+        for (int i = 0; i < 3; ++i) {
+            pc.dialogs.QueueFileName(QPath(chosen));
+            pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+            panel.Restore();
+            EXPECT_EQ(pc.dialogs.Messages().back().text, ReadFailed);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(pc.appData.UserFolder() / "backups") &&
+                 !FolderNames(pc.appData.UserFolder() / "backups").empty())
+        << "a refused restore keeps no copy";
+}
+
+TEST_F(SafetyCopyFlowTest, RestoreThatFailsAfterItsCopyTakesTheCopyAway) {
+    const auto other = Folder() / "other.db";
+    ASSERT_TRUE(WriteLists(other, {Asset(2020, 2, 2, 2, u"別の家計")}));
+    // Every statement on the current connection is interrupted: the chosen file proves usable on
+    // connections of its own, the copies run no statements, and the current file then fails to
+    // read after the copy, so its old contents go back.
+    sqlite3_progress_handler(pc.store.db.get(), 1, [](void*) { return 1; }, nullptr);
+    pc.dialogs.QueueFileName(QPath(other));
+    pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+    panel.Restore();
+    sqlite3_progress_handler(pc.store.db.get(), 0, nullptr, nullptr);
+
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Error(ReadFailed)});
+    EXPECT_TRUE(FolderNames(pc.appData.UserFolder() / "backups").empty());
+    EXPECT_EQ(ReadLists(file).assets, assetsBefore);
+}
+
+TEST_F(SafetyCopyFlowTest, RestoreFromTheOldestCopyKeepsIt) {
+    // Twenty copies before restores: the one made by this restore must not prune the chosen file.
+    std::filesystem::path oldest;
+    for (int i = 0; i < SafetyCopiesKept; ++i) {
+        const LocalTime when{2026, 3, 1 + i, 9, 0, 0};
+        ASSERT_TRUE(MakeSafetyCopy(pc.store, SafetyCopyKind::BeforeRestore, when));
+        if (i == 0) {
+            oldest = pc.appData.UserFolder() / "backups" /
+                     Utf16ToUtf8(SafetyCopyName(SafetyCopyKind::BeforeRestore, when));
+        }
+    }
+    pc.store.ledger.AssetList = {Asset(2030, 1, 1, 1)};
+    ASSERT_TRUE(SaveAssets(pc.store));
+
+    pc.dialogs.QueueFileName(QPath(oldest));
+    pc.dialogs.QueueAnswer(MessageAnswer::Yes);
+    panel.Restore();
+
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Info(u"復元が完了しました。"_s)});
+    EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);
+    EXPECT_TRUE(std::filesystem::exists(oldest));
+    EXPECT_EQ(FolderNames(pc.appData.UserFolder() / "backups").size(), static_cast<size_t>(SafetyCopiesKept));
 }
 
 TEST_F(SafetyCopyFlowTest, AssetExportComesBackByARestore) {

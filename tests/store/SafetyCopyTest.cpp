@@ -2,6 +2,7 @@
 #include "store/Restore.h"
 
 #include "OpenStore.h"
+#include "support/ChildProcess.h"
 
 namespace kinvarlet {
 
@@ -95,6 +96,28 @@ TEST_F(SafetyCopyTest, KeepsTheTwentyMostRecentOfEachKind) {
             Utf16ToUtf8(SafetyCopyName(SafetyCopyKind::BeforeRestore, {2026, 1 + i / 12, 1 + i % 12, 9, 0, i})));
     }
     EXPECT_EQ(FolderNames(Backups()), expected);
+}
+
+TEST_F(SafetyCopyTest, PruningSparesTheChosenFileAndFilesInUse) {
+    // Twenty copies: the oldest is the one a restore reads from, the next another Kinvarlet has
+    // open as its database.
+    std::vector<std::filesystem::path> copies;
+    for (int i = 0; i < SafetyCopiesKept; ++i) {
+        const LocalTime when{2026, 1, 1 + i, 9, 0, 0};
+        ASSERT_TRUE(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when));
+        copies.push_back(CopyNamed(Utf16ToUtf8(SafetyCopyName(SafetyCopyKind::BeforeRestore, when))));
+    }
+    ChildProcess other(KINVARLET_TEST_HOLDER, {"lock", copies[1].string()});
+    ASSERT_EQ(other.ReadLine(), "acquired");
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, {2026, 2, 1 + i, 9, 0, 0}, U16(copies[0])));
+    }
+    EXPECT_TRUE(std::filesystem::exists(copies[0])) << "the file being restored from";
+    EXPECT_TRUE(std::filesystem::exists(copies[1])) << "another Kinvarlet's database";
+    EXPECT_FALSE(std::filesystem::exists(copies[2]));
+    EXPECT_FALSE(std::filesystem::exists(copies[3]));
+    EXPECT_TRUE(std::filesystem::exists(copies[4]));
 }
 
 TEST_F(SafetyCopyTest, DailyCopyIsMadeOncePerDay) {
