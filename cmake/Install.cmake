@@ -11,8 +11,9 @@ set(KINVARLET_SCREENSHOT_URL
 # The date of the release named by project(VERSION), for the AppStream release list.
 set(KINVARLET_RELEASE_DATE "2026-12-15")
 
-# Only the application set-up needs the version and the id.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/Application.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+# Only the application set-up and the command line need the version and the id.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/Application.cpp ${CMAKE_SOURCE_DIR}/app/CommandLine.cpp
+    APPEND PROPERTY COMPILE_DEFINITIONS
     KINVARLET_VERSION="${PROJECT_VERSION}" KINVARLET_APP_ID="${KINVARLET_APP_ID}")
 
 install(TARGETS kinvarlet kinvarlet-shot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
