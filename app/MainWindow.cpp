@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AppIcon.h"
+#include "app/HelpWindow.h"
 #include "app/Sidebar.h"
 #include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
@@ -124,6 +125,17 @@ void MainWindow::CreateShortcuts() {
         add(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + item), SidebarItemPanel(item));
     }
     add(Qt::CTRL | Qt::Key_Comma, PanelSettings);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &MainWindow::ShowHelp);
+}
+
+void MainWindow::ShowHelp() {
+    if (!help_) {
+        help_ = new HelpWindow(context_.fonts, this);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void MainWindow::FocusPanel() {

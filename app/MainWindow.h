@@ -19,6 +19,7 @@ class AssetPanel;
 class IncomePanel;
 class GraphPanel;
 class SettingsPanel;
+class HelpWindow;
 
 // Outer sizes of the main window (frame included where the window system draws one).
 inline constexpr QSize DefaultWindowSize{1020, 680};
@@ -47,6 +48,10 @@ public:
     void ShowPanel(int index);
     // Places the sidebar and every panel, visible or not, for a client area of width x height.
     void LayoutPanels(int width, int height);
+
+    // Opens the help beside the window (F1), or brings it forward when it is open already.
+    void ShowHelp();
+    HelpWindow* Help() const { return help_; }
 
     // Asked before the window closes; a false answer keeps it open.
     void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
@@ -84,6 +89,7 @@ private:
     IncomePanel* incomes_ = nullptr;
     GraphPanel* graphs_ = nullptr;
     SettingsPanel* settings_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::array<QWidget*, PanelCount> panels_{};
     int currentPanel_ = PanelDashboard;
     std::function<bool()> closeCheck_;
