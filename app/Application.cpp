@@ -10,6 +10,9 @@
 #include "ui/ToQString.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace kinvarlet {
 
@@ -21,6 +24,20 @@ void PrepareQtApplication(QApplication& app) {
     QApplication::setDesktopFileName(QStringLiteral(KINVARLET_APP_ID));
     QApplication::setWindowIcon(AppIcon());
     InstallJapaneseTranslations(app);
+    UseProgramSettingsFolder();
+}
+
+QString ProgramSettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kinvarlet");
+}
+
+void UseProgramSettingsFolder() {
+    // Qt keeps the file dialogs' state (recent folders, view mode) under "QtProject" in the user's
+    // settings: in our own folder, not in a file of the desktop's that no one would connect with us.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, ProgramSettingsFolder());
+    }
 }
 
 Application::Application(Dialogs& dialogs, const Clock& clock) : context_{store_, dialogs, clock, {}, {}} {}

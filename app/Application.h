@@ -6,6 +6,7 @@
 #include <memory>
 
 class QApplication;
+class QString;
 
 namespace kinvarlet {
 
@@ -14,6 +15,11 @@ class MainWindow;
 // What every process of ours sets before its window: the name, version and desktop file name,
 // the icon and Qt's own Japanese texts.
 void PrepareQtApplication(QApplication& app);
+
+// Where Qt's own per-user settings go ($XDG_CONFIG_HOME/Kinvarlet, else ~/.config/Kinvarlet), and
+// the call that sends them there; PrepareQtApplication makes it before any dialog exists.
+QString ProgramSettingsFolder();
+void UseProgramSettingsFolder();
 
 // The running program: its data, fonts and seams, and the main window. The program, the picture
 // tool and the tests all start and stop through here, so they run the same sequence.
