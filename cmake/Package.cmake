@@ -1,7 +1,7 @@
 # The Debian package: `cpack -G DEB` in a build folder (./package.sh does it from a clean Release
 # build). It holds exactly what `cmake --install` puts in place, under /usr.
-set(KINVARLET_MAINTAINER "Kinvarlet developers"
-    CACHE STRING "The Maintainer field of the Debian package")
+set(KINVARLET_MAINTAINER "Kinvarlet developers <kinvarlet@users.noreply.github.com>"
+    CACHE STRING "The Maintainer field of the Debian package: a name and an address")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kinvarlet)
@@ -12,6 +12,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The Debian revision of this packaging of the release, as desktop/changelog.Debian names it: the
+# package is kinvarlet 1.0-1, not a native one.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KINVARLET_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KINVARLET_HOMEPAGE})

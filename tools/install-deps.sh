@@ -13,7 +13,7 @@ packages=(
     fonts-noto-cjk
     sqlite3
     # the checks of the installed files and of the Debian package
-    desktop-file-utils appstream file dpkg-dev
+    desktop-file-utils appstream file dpkg-dev lintian man-db
     # the AddressSanitizer and UndefinedBehaviorSanitizer runtimes g++ 12 links (tools/sanitize.sh);
     # g++ brings them today, named here so that a change of compiler cannot drop them unseen
     libasan8 libubsan1

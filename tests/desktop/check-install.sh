@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check-install.sh BUILD_DIR APP_ID: installs the build into a temporary prefix, as a user's
-# `cmake --install` would, and checks what a desktop finds there: both programs, a menu entry and
-# AppStream data that the validators accept, the icon at each size, and a picture tool that runs
-# from the prefix.
+# `cmake --install` would, and checks what a desktop finds there: the program (and the picture tool
+# off PATH), a menu entry and AppStream data that the validators accept, the icon at each size, the
+# man page and the documentation, and a picture tool that runs from the prefix.
 set -euo pipefail
 build=$1
 id=$2
@@ -18,9 +18,32 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/install.log" >&2; exit 1; }
 
-for program in kinvarlet kinvarlet-shot; do
-    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+[ -x "$prefix/bin/kinvarlet" ] || fail "bin/kinvarlet is not installed"
+shot=$prefix/libexec/kinvarlet/kinvarlet-shot
+[ -x "$shot" ] || fail "libexec/kinvarlet/kinvarlet-shot is not installed"
+[ ! -e "$prefix/bin/kinvarlet-shot" ] || fail "the picture tool is on PATH as bin/kinvarlet-shot"
+
+# The man page, compressed, and what man makes of it.
+manpage=$prefix/share/man/man1/kinvarlet.1.gz
+if [ ! -f "$manpage" ]; then
+    fail "share/man/man1/kinvarlet.1.gz is not installed"
+else
+    page=$(MANWIDTH=80 man -l "$manpage" 2>"$tmp/man.log") || fail "man -l cannot show the page: $(cat "$tmp/man.log")"
+    for text in 'kinvarlet - household ledger' '--version' '--help' 'XDG_DATA_HOME' 'MIT'; do
+        grep -qF -- "$text" <<<"$page" || fail "the man page does not say $text"
+    done
+fi
+# The documentation: the help the program shows, the README's part for users, the licence and the
+# package's change log.
+docs=$prefix/share/doc/kinvarlet
+for file in help.md README.md copyright changelog.Debian.gz; do
+    [ -s "$docs/$file" ] || fail "share/doc/kinvarlet/$file is not installed"
 done
+grep -qF 'Kinvarlet 1.0' "$docs/help.md" 2>/dev/null || fail "the installed help names no version"
+grep -qF 'License: Expat' "$docs/copyright" 2>/dev/null || fail "the copyright file names no licence"
+if grep -qE '^#+ (Developing|For developers)' "$docs/README.md" 2>/dev/null; then
+    fail "the installed README holds the part for developers"
+fi
 
 # The menu entry: valid (desktop-file-validate prints every error, warning and hint), and with
 # the fields a menu shows and uses.
@@ -72,7 +95,7 @@ fi
 # The installed picture tool, run from the prefix on a fresh per-user folder, starts the program
 # for real (sample data in a new database) and writes its pictures.
 mkdir "$tmp/appdata"
-if ! (cd "$tmp" && APPDATA=$tmp/appdata QT_QPA_PLATFORM=offscreen "$prefix/bin/kinvarlet-shot" "$tmp/pictures") \
+if ! (cd "$tmp" && APPDATA=$tmp/appdata QT_QPA_PLATFORM=offscreen "$shot" "$tmp/pictures") \
     >"$tmp/shot.log" 2>&1; then
     fail "the installed picture tool failed: $(cat "$tmp/shot.log")"
 fi
