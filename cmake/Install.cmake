@@ -28,7 +28,7 @@ set(KINVARLET_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kinvarlet)
 configure_file(${CMAKE_SOURCE_DIR}/docs/kinvarlet.1 ${KINVARLET_DOC_BUILD_DIR}/kinvarlet.1 @ONLY)
 # The README up to its part for developers.
 file(READ ${CMAKE_SOURCE_DIR}/README.md KINVARLET_README)
-foreach(heading "\n## Developing" "\n# For developers")
+foreach(heading "\n# Developing" "\n## Developing" "\n# For developers")
     string(FIND "${KINVARLET_README}" "${heading}" KINVARLET_README_END)
     if(KINVARLET_README_END GREATER -1)
         string(SUBSTRING "${KINVARLET_README}" 0 ${KINVARLET_README_END} KINVARLET_README)

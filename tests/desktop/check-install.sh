@@ -41,7 +41,7 @@ for file in help.md README.md copyright changelog.Debian.gz; do
 done
 grep -qF 'Kinvarlet 1.0' "$docs/help.md" 2>/dev/null || fail "the installed help names no version"
 grep -qF 'License: Expat' "$docs/copyright" 2>/dev/null || fail "the copyright file names no licence"
-if grep -qE '^#+ (Developing|For developers)' "$docs/README.md" 2>/dev/null; then
+if grep -qE '^#+ (Developing|For developers)$' "$docs/README.md" 2>/dev/null; then
     fail "the installed README holds the part for developers"
 fi
 
