@@ -74,11 +74,12 @@ bool Application::SaveBeforeClosing() {
     if (!running_) {
         return true;
     }
-    // The default answer keeps the data: a hurried Enter never throws changes away.
+    // Only いいえ itself throws the changes away: a hurried Enter, Escape or the box's close button
+    // keep the window open with the data.
     savedForClosing_ = SavePending(store_) ||
                        context_.dialogs.Message(window_.get(), ToQString(AppCaption),
                                                 ToQString(ClosingUnsavedText), MessageIcon::Warning,
-                                                MessageButtons::YesNo) == MessageAnswer::No;
+                                                MessageButtons::YesNoSafeYes) == MessageAnswer::No;
     return savedForClosing_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
@@ -10,15 +11,45 @@ class QWidget;
 namespace kinvarlet {
 
 enum class MessageIcon { Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// The buttons of a message box, in order. The first is the default, and Escape and the window's
+// close button answer like the last, unless the set says otherwise.
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    YesNo,
+    // Yes and No, where Yes is the safe answer: the default, and what Escape and the close button
+    // mean, so that only No itself does what cannot be undone.
+    YesNoSafeYes,
+};
 
 // The caption of the program's own messages.
 inline constexpr char16_t AppCaption[] = u"Kinvarlet";
 
-// The answer of a message's default button, its first: OK, or Yes.
+// The answers of a box's buttons, in their order.
+inline QList<MessageAnswer> AnswersOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        break;
+    case MessageButtons::OkCancel:
+        return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoSafeYes:
+        return {MessageAnswer::Yes, MessageAnswer::No};
+    }
+    return {MessageAnswer::Ok};
+}
+
+// The answer of a message's default button: its first.
 inline MessageAnswer DefaultAnswer(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return AnswersOf(buttons).front();
+}
+
+// What Escape and the window's close button answer: the last button, unless that would be the
+// answer that cannot be undone.
+inline MessageAnswer EscapeAnswer(MessageButtons buttons) {
+    return buttons == MessageButtons::YesNoSafeYes ? MessageAnswer::Yes : AnswersOf(buttons).back();
 }
 
 // One file-type entry of a file dialog: its display text and its pattern ("*.csv").

@@ -72,21 +72,18 @@ struct ButtonChoice {
 };
 
 // The captions a Japanese Windows system gives its message-box buttons, with the same mnemonics.
-constexpr ButtonChoice OkButton{QMessageBox::Ok, u"OK"};
-constexpr ButtonChoice CancelButton{QMessageBox::Cancel, u"キャンセル"};
-constexpr ButtonChoice YesButton{QMessageBox::Yes, u"はい(&Y)"};
-constexpr ButtonChoice NoButton{QMessageBox::No, u"いいえ(&N)"};
-
-QList<ButtonChoice> ButtonsOf(MessageButtons buttons) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return {OkButton};
-    case MessageButtons::OkCancel:
-        return {OkButton, CancelButton};
-    case MessageButtons::YesNo:
-        return {YesButton, NoButton};
+ButtonChoice ChoiceOf(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Ok:
+        break;
+    case MessageAnswer::Cancel:
+        return {QMessageBox::Cancel, u"キャンセル"};
+    case MessageAnswer::Yes:
+        return {QMessageBox::Yes, u"はい(&Y)"};
+    case MessageAnswer::No:
+        return {QMessageBox::No, u"いいえ(&N)"};
     }
-    return {OkButton};
+    return {QMessageBox::Ok, u"OK"};
 }
 
 } // namespace
@@ -99,29 +96,29 @@ std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& capt
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(ToQtIcon(icon));
-    QList<QPushButton*> added;
-    for (const ButtonChoice& choice : ButtonsOf(buttons)) {
+    for (const MessageAnswer answer : AnswersOf(buttons)) {
+        const ButtonChoice choice = ChoiceOf(answer);
         QPushButton* button = box->addButton(choice.button);
         button->setText(ToQString(choice.caption));
-        added.append(button);
+        if (answer == DefaultAnswer(buttons)) {
+            box->setDefaultButton(button);
+        }
+        // The window's close button answers as Escape does.
+        if (answer == EscapeAnswer(buttons)) {
+            box->setEscapeButton(button);
+        }
     }
-    box->setDefaultButton(added.front());
-    // Escape answers as the window's close button does: Cancel, No, or OK when that is all there is.
-    box->setEscapeButton(added.back());
     return box;
 }
 
 MessageAnswer MessageBoxAnswer(const QMessageBox& box, MessageButtons buttons) {
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::OkCancel:
-        return clicked == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
-    case MessageButtons::YesNo:
-        return clicked == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    for (const MessageAnswer answer : AnswersOf(buttons)) {
+        if (ChoiceOf(answer).button == clicked) {
+            return answer;
+        }
     }
-    return MessageAnswer::Cancel;
+    return EscapeAnswer(buttons); // closed without a button
 }
 
 MessageAnswer QtDialogs::Message(QWidget* owner, const QString& caption, const QString& text, MessageIcon icon,

@@ -3,9 +3,11 @@
 #include "support/ChildProcess.h"
 #include "support/FakeDialogs.h"
 #include "support/FixedClock.h"
+#include "support/MessageBoxDriver.h"
 #include "support/TestApp.h"
 #include "support/TempAppData.h"
 #include "store/StoreTestSupport.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QString>
@@ -215,7 +217,7 @@ const QString ClosingUnsaved =
     u"「いいえ」: 変更を保存せずに終了します。"_s;
 
 void ExpectClosingQuestion(const FakeDialogs& dialogs, QWidget* window) {
-    ExpectOnlyMessage(dialogs, window, ClosingUnsaved, MessageIcon::Warning, MessageButtons::YesNo);
+    ExpectOnlyMessage(dialogs, window, ClosingUnsaved, MessageIcon::Warning, MessageButtons::YesNoSafeYes);
 }
 
 TEST_F(ClosingUnsavedTest, StayingOpenKeepsTheDataAndTheNextCloseSaves) {
@@ -242,6 +244,51 @@ TEST_F(ClosingUnsavedTest, ClosingAnywayEndsWithoutTheUnsavedChange) {
     other->Exec("ROLLBACK;");
     EXPECT_EQ(FileAssets(), SampleAssets);
 }
+
+// The same question on the real message box, dismissed without choosing a button: that must never
+// throw the unsaved change away.
+class ClosingUnsavedDismissedTest : public ::testing::TestWithParam<MessageBoxDriver::Action> {
+public:
+    TempAppData appData;
+    QtDialogs dialogs;
+    FixedClock clock;
+    Application app{dialogs, clock};
+};
+
+TEST_P(ClosingUnsavedDismissedTest, KeepsTheWindowOpenWithTheChange) {
+    ASSERT_TRUE(app.Start());
+    const std::u16string path = app.Store().paths.DatabasePath;
+    OtherConnection other{std::filesystem::path(path)};
+    other.Exec("BEGIN EXCLUSIVE;");
+    ASSERT_FALSE(RegisterAsset(app.Store(), Asset(2026, 5, 1, 3300000, u"未保存")));
+    {
+        MessageBoxDriver driver(GetParam());
+        EXPECT_FALSE(app.Window()->close());
+        EXPECT_EQ(driver.Texts(), QStringList{ClosingUnsaved});
+    }
+    EXPECT_TRUE(app.Store().db) << "still open";
+    EXPECT_EQ(app.Store().ledger.AssetList.front().memo.Str(), u"未保存");
+
+    other.Exec("ROLLBACK;");
+    EXPECT_TRUE(app.Window()->close()) << "saved this time";
+    OtherConnection check{std::filesystem::path(path)};
+    EXPECT_EQ(check.Column(AssetRows).front(), "20260501|3300000|未保存");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dismissed, ClosingUnsavedDismissedTest,
+                         ::testing::Values(MessageBoxDriver::PressEscape, MessageBoxDriver::CloseWindow,
+                                           MessageBoxDriver::PressDefault),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case MessageBoxDriver::PressEscape:
+                                 return "Escape";
+                             case MessageBoxDriver::CloseWindow:
+                                 return "CloseButton";
+                             case MessageBoxDriver::PressDefault:
+                                 break;
+                             }
+                             return "Return";
+                         });
 
 } // namespace
 

@@ -9,15 +9,7 @@ namespace kinvarlet {
 namespace {
 
 bool Offers(MessageButtons buttons, MessageAnswer answer) {
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return answer == MessageAnswer::Ok;
-    case MessageButtons::OkCancel:
-        return answer == MessageAnswer::Ok || answer == MessageAnswer::Cancel;
-    case MessageButtons::YesNo:
-        return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
-    }
-    return false;
+    return AnswersOf(buttons).contains(answer);
 }
 
 } // namespace
@@ -84,6 +76,8 @@ const char* ToString(MessageButtons buttons) {
         return "OkCancel";
     case MessageButtons::YesNo:
         return "YesNo";
+    case MessageButtons::YesNoSafeYes:
+        return "YesNoSafeYes";
     }
     return "?";
 }

@@ -1,5 +1,7 @@
 #include "ui/QtDialogs.h"
 
+#include "support/FakeDialogs.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -73,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"OkCancel", MessageButtons::OkCancel, {u"OK"_s, u"キャンセル"_s}, QMessageBox::Ok,
                               MessageAnswer::Ok, QMessageBox::Cancel, MessageAnswer::Cancel},
                       BoxCase{"YesNo", MessageButtons::YesNo, {u"はい(Y)"_s, u"いいえ(N)"_s}, QMessageBox::Yes,
-                              MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No}),
+                              MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No},
+                      BoxCase{"YesNoSafeYes", MessageButtons::YesNoSafeYes, {u"はい(Y)"_s, u"いいえ(N)"_s},
+                              QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct IconCase {
@@ -91,11 +96,34 @@ TEST(MessageBox, IconsMapOneToOne) {
     }
 }
 
-TEST(MessageBox, EscapeTakesTheLastButton) {
-    auto okCancel = BuildMessageBox(nullptr, u"確認"_s, u"x"_s, MessageIcon::Question, MessageButtons::OkCancel);
-    EXPECT_EQ(okCancel->escapeButton(), okCancel->button(QMessageBox::Cancel));
-    auto ok = BuildMessageBox(nullptr, u"Kinvarlet"_s, u"x"_s, MessageIcon::Error, MessageButtons::Ok);
-    EXPECT_EQ(ok->escapeButton(), ok->button(QMessageBox::Ok));
+// Escape and the window's close button, on the box itself: the last button, except where that is
+// the answer that cannot be undone.
+struct EscapeCase {
+    MessageButtons buttons;
+    MessageAnswer escape;
+};
+
+TEST(MessageBox, EscapeAndTheCloseButtonAnswerAsTheSetSays) {
+    const EscapeCase cases[] = {{MessageButtons::Ok, MessageAnswer::Ok},
+                                {MessageButtons::OkCancel, MessageAnswer::Cancel},
+                                {MessageButtons::YesNo, MessageAnswer::No},
+                                {MessageButtons::YesNoSafeYes, MessageAnswer::Yes}};
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(ToString(c.buttons));
+        EXPECT_EQ(EscapeAnswer(c.buttons), c.escape);
+        for (const bool closeButton : {false, true}) {
+            auto box = BuildMessageBox(nullptr, u"確認"_s, u"x"_s, MessageIcon::Warning, c.buttons);
+            QTimer::singleShot(0, box.get(), [&box, closeButton] {
+                if (closeButton) {
+                    box->close();
+                } else {
+                    QTest::keyClick(box.get(), Qt::Key_Escape);
+                }
+            });
+            box->exec();
+            EXPECT_EQ(MessageBoxAnswer(*box, c.buttons), c.escape) << (closeButton ? "close button" : "Escape");
+        }
+    }
 }
 
 TEST(FileDialog, SaveDialogCarriesTheWholeRequest) {
