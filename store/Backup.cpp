@@ -2,6 +2,7 @@
 
 #include "store/DataStore.h"
 #include "store/FileIdentity.h"
+#include "store/PrivateFiles.h"
 #include "store/Utf.h"
 
 #include <sqlite3.h>
@@ -47,6 +48,7 @@ void RemoveTemporary(const std::filesystem::path& file) {
 } // namespace
 
 bool CopyIntoNewFile(sqlite3* source, const std::filesystem::path& path) {
+    CreatePrivateFile(path);
     sqlite3* target = nullptr;
     const int openRc = sqlite3_open_v2(DatabaseFileName(Utf8ToUtf16(path.string())).c_str(), &target,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

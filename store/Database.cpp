@@ -2,6 +2,7 @@
 
 #include "store/DataStore.h"
 #include "store/DatabaseLock.h"
+#include "store/PrivateFiles.h"
 #include "store/Statement.h"
 #include "store/TableWrites.h"
 #include "store/Tables.h"
@@ -161,9 +162,9 @@ bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path) {
     const std::u16string dir = DirectoryOf(path);
     if (!dir.empty()) {
         // Only the last level: a deeper missing chain makes the open fail.
-        std::error_code ignored;
-        std::filesystem::create_directory(ToFsPath(dir), ignored);
+        CreatePrivateFolder(ToFsPath(dir));
     }
+    CreatePrivateFile(ToFsPath(path)); // a new database is the user's alone
     sqlite3* opened = nullptr;
     // The connection is used by one thread at a time, so SQLite need not lock it on every call.
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;

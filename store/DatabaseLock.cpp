@@ -1,5 +1,6 @@
 #include "store/DatabaseLock.h"
 
+#include "store/PrivateFiles.h"
 #include "store/StoragePaths.h"
 #include "store/Utf.h"
 
@@ -24,7 +25,7 @@ constexpr int MaxAttempts = 8;
 // is there but not ours to write still locks. O_NONBLOCK keeps a FIFO of that name from
 // blocking the open; such a file is refused below.
 int OpenLockFile(const std::filesystem::path& file) {
-    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd >= 0 || errno != EACCES) {
         return fd;
     }
@@ -90,8 +91,7 @@ LockResult DatabaseLock::Acquire(const std::u16string& databasePath) {
     // The database's folder is made here as opening the database would make it (its last level
     // only), so that the first start in a new folder is locked too.
     if (const std::u16string dir = DirectoryOf(databasePath); !dir.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directory(ToFsPath(dir), ignored);
+        CreatePrivateFolder(ToFsPath(dir));
     }
     const std::filesystem::path file = LockFileFor(databasePath);
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {

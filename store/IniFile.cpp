@@ -273,6 +273,8 @@ bool WriteIniString(const std::u16string& file, std::u16string_view section, std
         }
     }
     std::error_code ec;
+    // config.ini names where the data live, in the user's private folder: it is private too.
+    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     std::filesystem::rename(temp, path, ec);
     if (ec) {
         std::error_code ignored;

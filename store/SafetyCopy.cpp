@@ -4,6 +4,7 @@
 #include "store/DataStore.h"
 #include "store/DatabaseLock.h"
 #include "store/FileIdentity.h"
+#include "store/PrivateFiles.h"
 #include "store/StoragePaths.h"
 #include "store/Utf.h"
 
@@ -124,10 +125,7 @@ std::filesystem::path FreshCopyPath(SafetyCopyKind kind, const LocalTime& when) 
 }
 
 bool PrepareFolder() {
-    const std::filesystem::path folder = Folder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return std::filesystem::is_directory(folder, ec);
+    return CreatePrivateFolders(Folder());
 }
 
 // Copies the database open on db (the file at databasePath) into the folder and prunes the
@@ -171,6 +169,20 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
     }
     DatabaseHandle db;
     return OpenDatabaseReadOnly(db, path) && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when), {});
+}
+
+void NarrowSafetyCopies() {
+    const std::filesystem::path folder = Folder();
+    NarrowToOwner(folder);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        // The program's own files there all start with its name: copies, their temporary files
+        // and the lock files of copies opened as a database.
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("kinvarlet_", 0) == 0 || name.rfind(".kinvarlet_", 0) == 0) {
+            NarrowToOwner(entry.path());
+        }
+    }
 }
 
 void DiscardSafetyCopy(const std::u16string& copy) {

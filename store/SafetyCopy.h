@@ -34,6 +34,10 @@ std::optional<std::u16string> MakeSafetyCopy(DataStore& store, SafetyCopyKind ki
 // spared by the pruning. A file that does not exist needs no copy (true).
 bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const LocalTime& when);
 
+// Takes group and others' permissions away from the folder and the copies in it, which an older
+// version made with the usual mode.
+void NarrowSafetyCopies();
+
 // Deletes a copy made for a command that then failed, so that it leaves nothing behind.
 void DiscardSafetyCopy(const std::u16string& copy);
 

@@ -1,6 +1,9 @@
 #include "store/Startup.h"
 
 #include "store/LegacyCsv.h"
+#include "store/PrivateFiles.h"
+#include "store/SafetyCopy.h"
+#include "store/Utf.h"
 #include "store/Statement.h"
 
 #include <optional>
@@ -107,6 +110,9 @@ StartResult StartData(DataStore& store) {
         return {StartFailure::CannotOpen}; // lock lets go
     }
     store.lock = std::move(lock);
+    // Folders and copies an older version made with the usual mode become the user's alone.
+    NarrowToOwner(ToFsPath(GetAppDataFolder()));
+    NarrowSafetyCopies();
     if (store.ledger.AssetList.empty()) {
         SeedSampleData(store);
     }

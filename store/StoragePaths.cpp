@@ -1,6 +1,7 @@
 #include "store/StoragePaths.h"
 
 #include "store/IniFile.h"
+#include "store/PrivateFiles.h"
 #include "store/Utf.h"
 
 #include <cstdlib>
@@ -108,8 +109,7 @@ void ResolveStoragePaths(StoragePaths& paths) {
     const std::u16string folder = GetAppDataFolder();
     // The parents too: on a fresh account ~/.local/share may not exist yet. A folder that
     // cannot be created shows up later, when the database cannot be opened.
-    std::error_code ignored;
-    std::filesystem::create_directories(ToFsPath(folder), ignored);
+    CreatePrivateFolders(ToFsPath(folder));
 
     const IniValue setting = ReadIniValue(folder + std::u16string(ConfigFileName), SettingsSection, SavePathKey);
 
