@@ -9,8 +9,6 @@ struct sqlite3;
 
 namespace kinvarlet {
 
-struct DataStore;
-
 // The one SQLite connection of the process, or none. Closes itself when destroyed.
 class DatabaseHandle {
 public:
@@ -79,12 +77,5 @@ bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list);
 bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list);
 
 void CloseDatabase(DatabaseHandle& db);
-
-// Moves the data to the database file at newPath (a relative one lies in the per-user folder):
-// takes its lock, opens it, writes both lists into it and stores the path in config.ini, then
-// gives up the old file's lock. Refused when the path would not read back whole from config.ini
-// or another Kinvarlet holds the file. On failure the previous file stays current and locked, and
-// DatabasePath unchanged.
-bool ChangeSavePath(DataStore& store, const std::u16string& newPath);
 
 } // namespace kinvarlet

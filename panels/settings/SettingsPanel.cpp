@@ -3,6 +3,7 @@
 #include "panels/settings/SettingsDialogs.h"
 #include "panels/settings/SettingsLayout.h"
 #include "store/Backup.h"
+#include "store/ChangeSavePath.h"
 #include "store/DataStore.h"
 #include "store/Reset.h"
 #include "store/Restore.h"

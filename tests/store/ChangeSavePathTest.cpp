@@ -1,5 +1,6 @@
 // Moving the database to another file (settings, 変更): what the target holds afterwards, and the
 // targets that are refused because the next start would not find the data there.
+#include "store/ChangeSavePath.h"
 #include "store/DataStore.h"
 #include "store/IniFile.h"
 

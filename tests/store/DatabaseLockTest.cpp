@@ -1,4 +1,5 @@
 // One Kinvarlet per database file, with a second program as a real process of its own.
+#include "store/ChangeSavePath.h"
 #include "store/DatabaseLock.h"
 #include "store/Startup.h"
 

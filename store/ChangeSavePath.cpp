@@ -1,0 +1,52 @@
+#include "store/ChangeSavePath.h"
+
+#include "store/DataStore.h"
+#include "store/DatabaseLock.h"
+#include "store/StoragePaths.h"
+#include "store/TableWrites.h"
+
+#include <utility>
+
+namespace kinvarlet {
+
+bool ChangeSavePath(DataStore& store, const std::u16string& requested) {
+    const std::u16string newPath = ResolveSavePath(requested);
+    // The next start must find the data again: a path that config.ini would not give back whole
+    // (or would take for an old CSV setting) is refused before anything is written.
+    if (!IsStorableSavePath(newPath)) {
+        return false;
+    }
+    // Another Kinvarlet's file is never written over. The file this process holds already (under
+    // any spelling) keeps its lock.
+    DatabaseLock newLock;
+    const bool sameLock = store.lock.Held() && store.lock.File() == DatabaseLock::LockFileFor(newPath);
+    if (!sameLock && newLock.Acquire(newPath) == LockResult::HeldElsewhere) {
+        return false;
+    }
+    const std::u16string old = store.paths.DatabasePath;
+    if (!OpenDatabase(store.db, newPath)) {
+        return false;
+    }
+    store.paths.DatabasePath = newPath;
+    // The file's own rows make way for the lists, both tables in one transaction: a move that
+    // fails leaves that file as it was and the lists' row ids naming rows of the old one.
+    if (ReplaceBothTables(store.db, store.ledger)) {
+        store.assetsPending = false;
+        store.incomesPending = false;
+        // config.ini too: a move it does not record would be undone, unseen, at the next start.
+        if (WriteSavePathSetting(store.paths)) {
+            if (!sameLock) {
+                store.lock = std::move(newLock); // the old file's lock goes
+            }
+            return true;
+        }
+        // The row ids now name the new file's rows: the old file is written whole at its next save.
+        store.assetsPending = true;
+        store.incomesPending = true;
+    }
+    store.paths.DatabasePath = old;
+    OpenDatabase(store.db, old);
+    return false;
+}
+
+} // namespace kinvarlet
