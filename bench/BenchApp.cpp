@@ -1,6 +1,7 @@
 #include "BenchApp.h"
 
 #include "store/Database.h"
+#include "store/TableWrites.h"
 #include "store/StoragePaths.h"
 
 #include <QAbstractItemView>
@@ -21,8 +22,9 @@ BenchAppData::BenchAppData(const Ledger& ledger) {
     StoragePaths paths;
     ResolveStoragePaths(paths);
     DatabaseHandle db;
-    ok_ = OpenDatabase(db, paths.DatabasePath) && SaveAssets(db, ledger.AssetList) &&
-          SaveIncomes(db, ledger.IncomeList);
+    Ledger written = ledger; // the row ids go with the copy
+    ok_ = OpenDatabase(db, paths.DatabasePath) && WriteWholeTable(db, written.AssetList) &&
+          WriteWholeTable(db, written.IncomeList);
 }
 
 BenchAppData::~BenchAppData() {

@@ -3,6 +3,7 @@
 #include "BenchData.h"
 
 #include "store/Startup.h"
+#include "store/TableWrites.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,9 @@ const Ledger& LedgerFor(const benchmark::State& state) {
 bool WriteDatabase(const BenchTempDir& folder, const Ledger& ledger, std::u16string& path) {
     path = folder.File("kinvarlet.db");
     DatabaseHandle db;
-    return OpenDatabase(db, path) && SaveAssets(db, ledger.AssetList) && SaveIncomes(db, ledger.IncomeList);
+    Ledger written = ledger; // the row ids go with the copy
+    return OpenDatabase(db, path) && WriteWholeTable(db, written.AssetList) &&
+           WriteWholeTable(db, written.IncomeList);
 }
 
 void BM_OpenStartupDatabase(benchmark::State& state) {

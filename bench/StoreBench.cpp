@@ -2,6 +2,7 @@
 #include "BenchData.h"
 
 #include "store/Database.h"
+#include "store/TableWrites.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,9 @@ void BM_SaveAssets(benchmark::State& state) {
     }
     const auto list = MakeAssets(state.range(0));
     for (auto _ : state) {
-        if (!SaveAssets(db, list)) {
+        // A fresh list each time, without row ids: every row is written again.
+        std::vector<AssetRecord> saved = list;
+        if (!WriteWholeTable(db, saved)) {
             state.SkipWithError("save failed");
             break;
         }
@@ -47,7 +50,8 @@ BENCHMARK(BM_SaveAssets)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 void BM_LoadAssets(benchmark::State& state) {
     const BenchTempDir dir;
     DatabaseHandle db;
-    if (!OpenDatabase(db, dir.File("bench.db")) || !SaveAssets(db, MakeAssets(state.range(0)))) {
+    std::vector<AssetRecord> saved = MakeAssets(state.range(0));
+    if (!OpenDatabase(db, dir.File("bench.db")) || !WriteWholeTable(db, saved)) {
         state.SkipWithError("setup failed");
         return;
     }

@@ -3,7 +3,6 @@
 #include "store/PrivateFiles.h"
 #include "store/Statement.h"
 #include "store/StoragePaths.h"
-#include "store/TableWrites.h"
 #include "store/Tables.h"
 #include "store/Utf.h"
 
@@ -192,24 +191,6 @@ bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
 
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
     return LoadList(db, list);
-}
-
-bool SaveAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
-    return WriteWholeTable(db, list);
-}
-
-bool SaveIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {
-    return WriteWholeTable(db, list);
-}
-
-bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list) {
-    std::vector<AssetRecord> copy = list;
-    return WriteWholeTable(db, copy);
-}
-
-bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list) {
-    std::vector<IncomeRecord> copy = list;
-    return WriteWholeTable(db, copy);
 }
 
 void CloseDatabase(DatabaseHandle& db) {

@@ -66,16 +66,6 @@ bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
 
-// Makes the table hold exactly the list, in one transaction, so that loading gives back the
-// list's order: rows of records that did not change are left as they are, the others updated,
-// deleted or inserted, and the records take their rows' ids. Any failure, COMMIT included, rolls
-// back and returns false.
-bool SaveAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
-bool SaveIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
-// The same for a list that is not kept (the row ids go with a copy).
-bool SaveAssets(DatabaseHandle& db, const std::vector<AssetRecord>& list);
-bool SaveIncomes(DatabaseHandle& db, const std::vector<IncomeRecord>& list);
-
 void CloseDatabase(DatabaseHandle& db);
 
 } // namespace kinvarlet

@@ -7,6 +7,7 @@
 #include "store/LegacyCsv.h"
 #include "store/StoragePaths.h"
 #include "store/Statement.h"
+#include "store/TableWrites.h"
 #include "store/Utf.h"
 
 #include <sqlite3.h>
@@ -112,8 +113,8 @@ bool ProvesUsable(sqlite3* chosen, const std::filesystem::path& copy) {
     std::vector<AssetRecord> assets;
     std::vector<IncomeRecord> incomes;
     return OpenDatabase(trial, Utf8ToUtf16(copy.string())) && sqlite3_db_readonly(trial.get(), "main") == 0 &&
-           LoadAssets(trial, assets) && LoadIncomes(trial, incomes) && SaveAssets(trial, WithoutRowIds(assets)) &&
-           SaveIncomes(trial, WithoutRowIds(incomes));
+           LoadAssets(trial, assets) && LoadIncomes(trial, incomes) && WriteWholeTable(trial, WithoutRowIds(assets)) &&
+           WriteWholeTable(trial, WithoutRowIds(incomes));
 }
 
 // A write the program will make, begun and rolled back: the file takes writes on this connection.
@@ -236,7 +237,7 @@ bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source, const 
     }
     // A file without a single snapshot is not what the user meant to restore (another CSV file,
     // an income export): emptying the asset table for it would only lose data.
-    if (assets.empty() || (before && !before()) || !SaveAssets(store.db, assets)) {
+    if (assets.empty() || (before && !before()) || !WriteWholeTable(store.db, assets)) {
         return false;
     }
     store.ledger.AssetList = std::move(assets);

@@ -5,6 +5,7 @@
 #include "store/SafetyCopy.h"
 #include "store/Utf.h"
 #include "store/Statement.h"
+#include "store/TableWrites.h"
 
 #include <optional>
 #include <vector>
@@ -37,7 +38,7 @@ bool MigrateLegacyCsv(DatabaseHandle& db, const std::u16string& legacyCsvPath) {
         // leaves the table empty, as a file that could not be imported would.
         std::vector<AssetRecord> imported;
         if (ImportLegacyCsv(legacyCsvPath, imported) && !imported.empty()) {
-            SaveAssets(db, imported);
+            WriteWholeTable(db, imported);
         }
     }
     return true;

@@ -16,7 +16,8 @@ namespace kinvarlet {
 // they are, every column included; changed rows are updated, rows no record names are deleted
 // and new records inserted. Within a date the records get row ids that fall from the front of
 // the list to the back, so loading gives back the list's order; the ids are stored in the list
-// once the transaction has committed.
+// once the transaction has committed (a list that is not kept is passed as a copy). The store's
+// own lists are saved through SaveAssets and SaveIncomes, which also keep their pending marks.
 template <typename Record> bool WriteWholeTable(DatabaseHandle& db, std::vector<Record>& list);
 
 // Replaces every row of both tables by the lists, in one transaction, as when the lists move into

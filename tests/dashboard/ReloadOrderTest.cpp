@@ -49,8 +49,8 @@ protected:
 
     // Saves both lists and loads them back into the ledger.
     void SaveAndReload(Ledger& ledger) {
-        ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
-        ASSERT_TRUE(SaveIncomes(db, ledger.IncomeList));
+        ASSERT_TRUE(WriteWholeTable(db, ledger.AssetList));
+        ASSERT_TRUE(WriteWholeTable(db, ledger.IncomeList));
         ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
         ASSERT_TRUE(LoadIncomes(db, ledger.IncomeList));
     }

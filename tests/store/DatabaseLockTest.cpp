@@ -18,6 +18,7 @@ using storetest::Asset;
 using storetest::ReadBytes;
 using storetest::ScopedImmutable;
 using storetest::U16;
+using storetest::WriteAssets;
 using storetest::WriteBytes;
 
 class DatabaseLockTest : public ::testing::Test {
@@ -79,7 +80,7 @@ TEST_F(DatabaseLockTest, FolderWithoutRoomForALockIsNotInUse) {
     {
         DatabaseHandle db;
         ASSERT_TRUE(OpenDatabase(db, U16(file)));
-        ASSERT_TRUE(SaveAssets(db, {Asset(2026, 4, 3, 3250000)}));
+        ASSERT_TRUE(WriteAssets(db, {Asset(2026, 4, 3, 3250000)}));
     }
     std::filesystem::create_directories(appData.UserFolder());
     WriteBytes(appData.UserFolder() / "config.ini", "[Settings]\nSavePath=" + file.string() + "\n");

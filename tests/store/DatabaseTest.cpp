@@ -22,7 +22,9 @@ using storetest::OtherConnection;
 using storetest::ReadBytes;
 using storetest::StepThrough;
 using storetest::U16;
+using storetest::WriteAssets;
 using storetest::WriteBytes;
+using storetest::WriteIncomes;
 
 class DatabaseTest : public ::testing::Test {
 protected:
@@ -98,8 +100,8 @@ TEST_F(DatabaseTest, ListsRoundTrip) {
     const std::vector<IncomeRecord> incomes{Income(2026, 4, 25, 250000, 0),
                                             Income(2026, 4, 5, 70000, 1, u"業務委託"),
                                             Income(2026, 3, 25, 250000, 2, u"'; DROP TABLE incomes;--")};
-    ASSERT_TRUE(SaveAssets(db, assets));
-    ASSERT_TRUE(SaveIncomes(db, incomes));
+    ASSERT_TRUE(WriteAssets(db, assets));
+    ASSERT_TRUE(WriteIncomes(db, incomes));
     std::vector<AssetRecord> loadedAssets;
     std::vector<IncomeRecord> loadedIncomes;
     ASSERT_TRUE(LoadAssets(db, loadedAssets));
@@ -116,14 +118,14 @@ TEST_F(DatabaseTest, ListsRoundTrip) {
 }
 
 TEST_F(DatabaseTest, SaveReplacesTheWholeTableAndAnEmptyListEmptiesIt) {
-    ASSERT_TRUE(SaveAssets(db, {Asset(2026, 1, 1, 1), Asset(2025, 1, 1, 2)}));
-    ASSERT_TRUE(SaveAssets(db, {Asset(2024, 1, 1, 3)}));
+    ASSERT_TRUE(WriteAssets(db, {Asset(2026, 1, 1, 1), Asset(2025, 1, 1, 2)}));
+    ASSERT_TRUE(WriteAssets(db, {Asset(2024, 1, 1, 3)}));
     std::vector<AssetRecord> loaded;
     ASSERT_TRUE(LoadAssets(db, loaded));
     EXPECT_EQ(loaded, (std::vector<AssetRecord>{Asset(2024, 1, 1, 3)}));
 
-    EXPECT_TRUE(SaveAssets(db, {}));
-    EXPECT_TRUE(SaveIncomes(db, {}));
+    EXPECT_TRUE(WriteAssets(db, {}));
+    EXPECT_TRUE(WriteIncomes(db, {}));
     ASSERT_TRUE(LoadAssets(db, loaded));
     EXPECT_TRUE(loaded.empty());
     OtherConnection check(file);
@@ -150,8 +152,8 @@ TEST_F(DatabaseTest, RecordsOfOneDateKeepTheirOrderAtEverySaveAndReload) {
     ASSERT_EQ(amounts(ledger.IncomeList), (std::vector<int64_t>{20, 10}));
 
     for (int round = 0; round < 5; ++round) {
-        ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
-        ASSERT_TRUE(SaveIncomes(db, ledger.IncomeList));
+        ASSERT_TRUE(WriteWholeTable(db, ledger.AssetList));
+        ASSERT_TRUE(WriteWholeTable(db, ledger.IncomeList));
         ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
         ASSERT_TRUE(LoadIncomes(db, ledger.IncomeList));
         EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 5, 3, 2, 1}));
@@ -162,7 +164,7 @@ TEST_F(DatabaseTest, RecordsOfOneDateKeepTheirOrderAtEverySaveAndReload) {
     std::rotate(ledger.AssetList.begin() + 1, ledger.AssetList.begin() + 3, ledger.AssetList.begin() + 4);
     ledger.AssetList.insert(ledger.AssetList.begin() + 2, Asset(2026, 4, 10, 6));
     ASSERT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 2, 6, 5, 3, 1}));
-    ASSERT_TRUE(SaveAssets(db, ledger.AssetList));
+    ASSERT_TRUE(WriteWholeTable(db, ledger.AssetList));
     ASSERT_TRUE(LoadAssets(db, ledger.AssetList));
     EXPECT_EQ(amounts(ledger.AssetList), (std::vector<int64_t>{4, 2, 6, 5, 3, 1}));
 }
@@ -289,8 +291,8 @@ TEST(Database, WithoutAConnectionEverythingFails) {
     std::vector<IncomeRecord> incomes{Income(2026, 1, 1, 1, 0)};
     EXPECT_FALSE(ExecSql(db, "SELECT 1;"));
     EXPECT_FALSE(EnsureSchema(db));
-    EXPECT_FALSE(SaveAssets(db, assets));
-    EXPECT_FALSE(SaveIncomes(db, incomes));
+    EXPECT_FALSE(WriteWholeTable(db, assets));
+    EXPECT_FALSE(WriteWholeTable(db, incomes));
     EXPECT_FALSE(LoadAssets(db, assets));
     EXPECT_FALSE(LoadIncomes(db, incomes));
     EXPECT_TRUE(assets.empty());
@@ -300,42 +302,42 @@ TEST(Database, WithoutAConnectionEverythingFails) {
 }
 
 TEST_F(DatabaseTest, SaveFailsWhileAnotherConnectionHoldsTheWriteLock) {
-    ASSERT_TRUE(SaveAssets(db, {Asset(2026, 1, 1, 1)}));
+    ASSERT_TRUE(WriteAssets(db, {Asset(2026, 1, 1, 1)}));
     {
         OtherConnection other(file);
         other.Exec("BEGIN IMMEDIATE;");
-        EXPECT_FALSE(SaveAssets(db, {Asset(2026, 2, 2, 2)}));
-        EXPECT_FALSE(SaveIncomes(db, {Income(2026, 2, 2, 2, 0)}));
+        EXPECT_FALSE(WriteAssets(db, {Asset(2026, 2, 2, 2)}));
+        EXPECT_FALSE(WriteIncomes(db, {Income(2026, 2, 2, 2, 0)}));
         other.Exec("COMMIT;");
     }
     std::vector<AssetRecord> loaded;
     ASSERT_TRUE(LoadAssets(db, loaded));
     EXPECT_EQ(loaded, (std::vector<AssetRecord>{Asset(2026, 1, 1, 1)}));
-    EXPECT_TRUE(SaveAssets(db, {Asset(2026, 2, 2, 2)}));
+    EXPECT_TRUE(WriteAssets(db, {Asset(2026, 2, 2, 2)}));
 }
 
 TEST_F(DatabaseTest, FailedCommitIsAFailedSaveAndEndsTheTransaction) {
-    ASSERT_TRUE(SaveAssets(db, {Asset(2026, 1, 1, 1)}));
+    ASSERT_TRUE(WriteAssets(db, {Asset(2026, 1, 1, 1)}));
     {
         // A reader in the middle of a transaction lets the save begin and insert, but not commit.
         OtherConnection reader(file);
         reader.Exec("BEGIN;");
         EXPECT_EQ(reader.Integer("SELECT COUNT(*) FROM assets;"), 1);
-        EXPECT_FALSE(SaveAssets(db, {Asset(2026, 2, 2, 2), Asset(2026, 3, 3, 3)}));
+        EXPECT_FALSE(WriteAssets(db, {Asset(2026, 2, 2, 2), Asset(2026, 3, 3, 3)}));
         EXPECT_EQ(sqlite3_get_autocommit(db.get()), 1) << "the failed save left its transaction open";
         reader.Exec("COMMIT;");
     }
     std::vector<AssetRecord> loaded;
     ASSERT_TRUE(LoadAssets(db, loaded));
     EXPECT_EQ(loaded, (std::vector<AssetRecord>{Asset(2026, 1, 1, 1)}));
-    EXPECT_TRUE(SaveAssets(db, {Asset(2026, 2, 2, 2)}));
+    EXPECT_TRUE(WriteAssets(db, {Asset(2026, 2, 2, 2)}));
     ASSERT_TRUE(LoadAssets(db, loaded));
     EXPECT_EQ(loaded, (std::vector<AssetRecord>{Asset(2026, 2, 2, 2)}));
 }
 
 TEST_F(DatabaseTest, LoadBlockedByAnotherWriterFailsWithTheListEmpty) {
-    ASSERT_TRUE(SaveAssets(db, {Asset(2026, 1, 1, 1)}));
-    ASSERT_TRUE(SaveIncomes(db, {Income(2026, 1, 1, 1, 0)}));
+    ASSERT_TRUE(WriteAssets(db, {Asset(2026, 1, 1, 1)}));
+    ASSERT_TRUE(WriteIncomes(db, {Income(2026, 1, 1, 1, 0)}));
     OtherConnection other(file);
     other.Exec("BEGIN EXCLUSIVE;");
     std::vector<AssetRecord> assets{Asset(2000, 1, 1, 9)};
@@ -356,8 +358,8 @@ TEST_F(DatabaseTest, LoadThatBreaksOffPartWayLeavesTheListEmpty) {
         incomes.push_back(
             Income(2000 + i / 300, 1 + (i / 25) % 12, 1 + i % 25, i, 0, std::u16string(60, u'm')));
     }
-    ASSERT_TRUE(SaveAssets(db, many));
-    ASSERT_TRUE(SaveIncomes(db, incomes));
+    ASSERT_TRUE(WriteWholeTable(db, many));
+    ASSERT_TRUE(WriteWholeTable(db, incomes));
     CloseDatabase(db);
     ASSERT_NE(DamageFirstLeaf(file, "assets"), 0);
     ASSERT_NE(DamageFirstLeaf(file, "incomes"), 0);
@@ -396,7 +398,7 @@ TEST(Database, FailedOpenKeepsThePreviousConnection) {
 
     DatabaseHandle db;
     ASSERT_TRUE(OpenDatabase(db, U16(good)));
-    ASSERT_TRUE(SaveAssets(db, {Asset(2026, 1, 1, 1)}));
+    ASSERT_TRUE(WriteAssets(db, {Asset(2026, 1, 1, 1)}));
     for (const std::u16string& path : {U16(garbage), U16(dir.Path() / "folder.db"),
                                        U16(dir.Path() / "x" / "y" / "k.db"), std::u16string()}) {
         EXPECT_FALSE(OpenDatabase(db, path));
@@ -415,7 +417,7 @@ TEST(Database, NamesSqliteWouldReadSpeciallyStayFiles) {
     for (const std::u16string name : {u":memory:", u"file:k.db?mode=memory"}) {
         DatabaseHandle db;
         ASSERT_TRUE(OpenDatabase(db, name));
-        ASSERT_TRUE(SaveAssets(db, {Asset(2026, 1, 1, 1)}));
+        ASSERT_TRUE(WriteAssets(db, {Asset(2026, 1, 1, 1)}));
         CloseDatabase(db);
         ASSERT_TRUE(OpenDatabase(db, name));
         std::vector<AssetRecord> loaded;

@@ -66,7 +66,7 @@ inline FileLists ReadLists(const std::filesystem::path& file) {
 inline bool WriteLists(const std::filesystem::path& file, const std::vector<AssetRecord>& assets,
                        const std::vector<IncomeRecord>& incomes = {}) {
     DatabaseHandle db;
-    return OpenDatabase(db, U16(file)) && SaveAssets(db, assets) && SaveIncomes(db, incomes);
+    return OpenDatabase(db, U16(file)) && WriteAssets(db, assets) && WriteIncomes(db, incomes);
 }
 
 class OpenStoreTest : public ::testing::Test {

@@ -53,7 +53,7 @@ public:
         for (int i = 0; i < 2000; ++i) {
             many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
         }
-        EXPECT_TRUE(SaveAssets(db, many));
+        EXPECT_TRUE(WriteWholeTable(db, many));
         return path;
     }
 
@@ -266,7 +266,7 @@ TEST_F(RestoreTest, DiskFullPartWayLeavesTheOldContents) {
         for (int i = 0; i < 20000; ++i) {
             many.push_back(Asset(2000 + i / 400, 1, 1, i, std::u16string(60, u'm')));
         }
-        ASSERT_TRUE(SaveAssets(db, many));
+        ASSERT_TRUE(WriteWholeTable(db, many));
     }
     const std::string liveBefore = ReadBytes(file);
     rlimit previous{};

@@ -15,6 +15,7 @@ using storetest::HouseholdIncomes;
 using storetest::ReadBytes;
 using storetest::ReadLists;
 using storetest::U16;
+using storetest::WriteAssets;
 using storetest::WriteBytes;
 using storetest::WriteLists;
 
@@ -60,7 +61,7 @@ TEST_F(SafetyCopyTest, CopyHoldsTheFileAndRestoresFromIt) {
 TEST_F(SafetyCopyTest, CopiesWithinOneSecondAreAllKept) {
     const LocalTime when{2026, 12, 15, 15, 30, 0};
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(SaveAssets(store.db, {Asset(2026, 1, 1, i)}));
+        ASSERT_TRUE(WriteAssets(store.db, {Asset(2026, 1, 1, i)}));
         ASSERT_TRUE(MakeSafetyCopy(store, SafetyCopyKind::BeforeRestore, when));
     }
     EXPECT_EQ(FolderNames(Backups()),

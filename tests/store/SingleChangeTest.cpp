@@ -280,8 +280,8 @@ TEST_F(SingleChangeTest, RestoreAndResetLeaveTheFileEqualToTheLists) {
     {
         DatabaseHandle other;
         ASSERT_TRUE(OpenDatabase(other, U16(backup)));
-        ASSERT_TRUE(SaveAssets(other, SharedDates().AssetList));
-        ASSERT_TRUE(SaveIncomes(other, SharedDates().IncomeList));
+        ASSERT_TRUE(WriteAssets(other, SharedDates().AssetList));
+        ASSERT_TRUE(WriteIncomes(other, SharedDates().IncomeList));
     }
     ASSERT_TRUE(RestoreFromDatabaseFile(store, U16(backup)));
     ExpectFileHoldsTheLists();
@@ -331,7 +331,7 @@ TEST_F(SingleChangeTest, KilledDuringASaveLeavesTheOldOrTheNewList) {
         // The next run starts from the list before any change again.
         DatabaseHandle db;
         ASSERT_TRUE(OpenDatabase(db, U16(file)));
-        ASSERT_TRUE(SaveIncomes(db, states[0]));
+        ASSERT_TRUE(WriteWholeTable(db, states[0]));
     }
     // Not a check of timing: only a record of which states the kills found.
     RecordProperty("states_seen", static_cast<int>(seen.size()));

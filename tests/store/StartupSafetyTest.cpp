@@ -24,6 +24,7 @@ using storetest::OtherConnection;
 using storetest::ReadBytes;
 using storetest::StepThrough;
 using storetest::U16;
+using storetest::WriteAssets;
 using storetest::WriteBytes;
 
 class StartupSafetyTest : public ::testing::Test {
@@ -93,7 +94,7 @@ TEST_F(StartupSafetyTest, DamageOnlyAWriteWouldMeetIsCaughtAtStart) {
     {
         DatabaseHandle db;
         ASSERT_TRUE(OpenDatabase(db, U16(Db())));
-        ASSERT_TRUE(SaveAssets(db, {Asset(2026, 4, 3, 3250000), Asset(2025, 10, 2, 3080000)}));
+        ASSERT_TRUE(WriteAssets(db, {Asset(2026, 4, 3, 3250000), Asset(2025, 10, 2, 3080000)}));
     }
     WriteBytes(folder / "config.ini", "[Settings]\nSavePath=" + Db().string() + "\n");
     // The table of AUTOINCREMENT counters is read by nothing but written by every save.
@@ -142,7 +143,7 @@ TEST_F(StartupSafetyTest, SavePathCutAtTheReadLimitIsNeverCreated) {
     {
         DatabaseHandle db;
         ASSERT_TRUE(OpenDatabase(db, U16(real)));
-        ASSERT_TRUE(SaveAssets(db, {Asset(2026, 4, 3, 3250000, u"本物")}));
+        ASSERT_TRUE(WriteAssets(db, {Asset(2026, 4, 3, 3250000, u"本物")}));
     }
     WriteBytes(folder / "config.ini", "[Settings]\nSavePath=" + real.string() + "\n");
     const std::filesystem::path cut = real.string().substr(0, IniValueCapacity);

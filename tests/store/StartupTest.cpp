@@ -38,8 +38,8 @@ protected:
                       const std::vector<IncomeRecord>& incomes) {
         DatabaseHandle db;
         ASSERT_TRUE(OpenDatabase(db, U16(file)));
-        ASSERT_TRUE(SaveAssets(db, assets));
-        ASSERT_TRUE(SaveIncomes(db, incomes));
+        ASSERT_TRUE(storetest::WriteAssets(db, assets));
+        ASSERT_TRUE(storetest::WriteIncomes(db, incomes));
     }
 
     std::vector<AssetRecord> TableAssets(const std::filesystem::path& file) {

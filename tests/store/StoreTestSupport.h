@@ -5,6 +5,7 @@
 
 #include "store/Database.h"
 #include "store/Records.h"
+#include "store/TableWrites.h"
 #include "support/TestRecords.h"
 #include "store/Utf.h"
 
@@ -53,6 +54,14 @@ inline std::string FileOf(const DatabaseHandle& db) {
 // Records in one line, as every test writes them.
 using kinvarlet::Asset;
 using kinvarlet::Income;
+
+// The table made to hold a list the test does not keep: the row ids go with the copy.
+inline bool WriteAssets(DatabaseHandle& db, std::vector<AssetRecord> list) {
+    return WriteWholeTable(db, list);
+}
+inline bool WriteIncomes(DatabaseHandle& db, std::vector<IncomeRecord> list) {
+    return WriteWholeTable(db, list);
+}
 
 // A connection of its own on a database file, as another program would hold one.
 class OtherConnection {
