@@ -45,7 +45,12 @@ bool ChangeSavePath(DataStore& store, const std::u16string& requested) {
         store.incomesPending = true;
     }
     store.paths.DatabasePath = old;
-    OpenDatabase(store.db, old);
+    if (!OpenDatabase(store.db, old)) {
+        // Neither file: the program must not go on writing to the new one, unlocked and unknown
+        // to config.ini. With no file open every save fails and keeps its change pending, until a
+        // move or the next start opens one.
+        CloseDatabase(store.db);
+    }
     return false;
 }
 

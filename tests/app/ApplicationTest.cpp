@@ -1,12 +1,15 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "panels/assets/AssetPanel.h"
+#include "panels/settings/SettingsPanel.h"
 #include "support/ChildProcess.h"
+#include "support/EntryPanelDriver.h"
 #include "support/FakeDialogs.h"
 #include "support/FixedClock.h"
 #include "support/MessageBoxDriver.h"
 #include "support/TestApp.h"
 #include "support/TempAppData.h"
-#include "store/StoreTestSupport.h"
+#include "store/OpenStore.h"
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
@@ -24,8 +27,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using storetest::HoldsBytes;
 using storetest::OtherConnection;
 using storetest::ReadBytes;
+using storetest::U16;
 
 const std::vector<std::string> SampleAssets{"20260403|3250000|", "20260215|3165000|給料日", "20260110|3200000|",
                                             "20251002|3080000|"};
@@ -289,6 +294,53 @@ INSTANTIATE_TEST_SUITE_P(Dismissed, ClosingUnsavedDismissedTest,
                              }
                              return "Return";
                          });
+
+// A move that fails on its target while another program holds the old file, so that the old file
+// cannot be opened again either: the move's failure is told as ever, and from then on every save
+// is a failed save, told as one, up to the question when the window closes. Neither file is written.
+TEST(Shutdown, FailedMoveThatCannotReopenTheOldFileSavesNowhere) {
+    TestApp app;
+    ASSERT_TRUE(app.Start());
+    const std::filesystem::path oldFile(app.Store().paths.DatabasePath);
+    const std::filesystem::path target = app.appData.Root() / "busy.db";
+    {
+        DatabaseHandle prepare;
+        ASSERT_TRUE(OpenDatabase(prepare, U16(target)));
+    }
+    {
+        OtherConnection onTarget(target);
+        onTarget.Exec("BEGIN IMMEDIATE;");
+        OtherConnection onOld(oldFile);
+        onOld.Exec("BEGIN EXCLUSIVE;");
+        app.dialogs.QueueFileName(QString::fromStdString(target.string()));
+        app.Window().Settings()->ChangeSaveLocation();
+        onOld.Exec("COMMIT;");
+        onTarget.Exec("COMMIT;");
+    }
+    ExpectOnlyMessage(app.dialogs, app.Window().Settings(), u"保存場所の変更に失敗しました。"_s, MessageIcon::Error,
+                      MessageButtons::Ok);
+    const std::string oldBytes = ReadBytes(oldFile);
+    const std::string targetBytes = ReadBytes(target);
+
+    app.dialogs.Clear();
+    app.Window().show();
+    app.Window().ShowPanel(PanelAssetInput);
+    EntryPanelDriver assets(*app.Window().Assets());
+    app.dialogs.QueueAnswer(MessageAnswer::Ok);
+    assets.Enter(2026, 5, 2, u"3310000"_s);
+    ASSERT_EQ(app.dialogs.Messages().size(), 2u);
+    EXPECT_EQ(app.dialogs.Messages()[1].text,
+              u"変更をデータベースファイルに保存できませんでした。\n"
+              u"変更は一覧に残っており、次に保存できたときにまとめて書き込まれます。"_s);
+    EXPECT_EQ(assets.Cell(0, 1), u"￥3,310,000"_s) << "the change stays in the list";
+
+    app.dialogs.Clear();
+    app.dialogs.QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(app.Window().close());
+    ExpectClosingQuestion(app.dialogs, &app.Window());
+    EXPECT_TRUE(HoldsBytes(oldFile, oldBytes));
+    EXPECT_TRUE(HoldsBytes(target, targetBytes));
+}
 
 } // namespace
 

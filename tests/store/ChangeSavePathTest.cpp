@@ -4,7 +4,7 @@
 #include "store/DataStore.h"
 #include "store/IniFile.h"
 
-#include "StoreTestSupport.h"
+#include "OpenStore.h"
 #include "support/TempAppData.h"
 
 #include <sqlite3.h>
@@ -97,6 +97,51 @@ TEST_F(ChangeSavePathTest, TargetThatCannotBeWrittenSwitchesBack) {
     EXPECT_EQ(FileOf(store.db), oldFile.string());
     EXPECT_FALSE(std::filesystem::exists(appData.UserFolder() / "config.ini"));
     EXPECT_EQ(other.Integer("SELECT COUNT(*) FROM assets;"), 0);
+}
+
+// The move fails on its target while another program holds the old file, so the old file cannot
+// be opened again either: no file is open until a move or a restart opens one, every save fails
+// and keeps its change pending, and neither file is written behind the user's back.
+TEST_F(ChangeSavePathTest, OldFileThatCannotBeOpenedAgainTakesNoSave) {
+    const auto target = dir.Path() / "busy.db";
+    {
+        DatabaseHandle prepare;
+        ASSERT_TRUE(OpenDatabase(prepare, U16(target)));
+    }
+    const std::string oldBytes = ReadBytes(oldFile);
+    const std::string targetBytes = ReadBytes(target);
+    {
+        OtherConnection onTarget(target);
+        onTarget.Exec("BEGIN IMMEDIATE;");
+        OtherConnection onOld(oldFile);
+        onOld.Exec("BEGIN EXCLUSIVE;");
+        EXPECT_FALSE(ChangeSavePath(store, U16(target)));
+        onOld.Exec("COMMIT;");
+        onTarget.Exec("COMMIT;");
+    }
+    EXPECT_EQ(store.paths.DatabasePath, U16(oldFile));
+    EXPECT_FALSE(store.db) << FileOf(store.db);
+
+    EXPECT_FALSE(RegisterAsset(store, Asset(2026, 6, 1, 8)));
+    EXPECT_TRUE(store.assetsPending);
+    EXPECT_FALSE(SaveIncomes(store));
+    EXPECT_TRUE(store.incomesPending);
+    EXPECT_FALSE(SavePending(store));
+    EXPECT_TRUE(storetest::HoldsBytes(oldFile, oldBytes));
+    EXPECT_TRUE(storetest::HoldsBytes(target, targetBytes));
+    EXPECT_FALSE(std::filesystem::exists(appData.UserFolder() / "config.ini"));
+
+    // A move that succeeds opens a file again, with everything that was kept.
+    const auto third = dir.Path() / "third.db";
+    ASSERT_TRUE(ChangeSavePath(store, U16(third)));
+    EXPECT_FALSE(store.assetsPending);
+    EXPECT_FALSE(store.incomesPending);
+    EXPECT_EQ(SavedSetting(), U16(third));
+    const storetest::FileLists moved = storetest::ReadLists(third);
+    ASSERT_TRUE(moved.ok);
+    EXPECT_EQ(moved.assets, store.ledger.AssetList);
+    EXPECT_EQ(moved.incomes, store.ledger.IncomeList);
+    EXPECT_EQ(moved.assets.front(), Asset(2026, 6, 1, 8));
 }
 
 // A path of exactly `units` UTF-16 units under base, made of `fill` in folders of at most 60 units
