@@ -71,16 +71,15 @@ bool Application::Start() {
 }
 
 bool Application::SaveBeforeClosing() {
-    if (!running_) {
+    if (!running_ || SavePending(store_)) {
         return true;
     }
     // Only いいえ itself throws the changes away: a hurried Enter, Escape or the box's close button
     // keep the window open with the data.
-    savedForClosing_ = SavePending(store_) ||
-                       context_.dialogs.Message(window_.get(), ToQString(AppCaption),
-                                                ToQString(ClosingUnsavedText), MessageIcon::Warning,
-                                                MessageButtons::YesNoSafeYes) == MessageAnswer::No;
-    return savedForClosing_;
+    closingWithoutUnsaved_ = context_.dialogs.Message(window_.get(), ToQString(AppCaption),
+                                                      ToQString(ClosingUnsavedText), MessageIcon::Warning,
+                                                      MessageButtons::YesNoSafeYes) == MessageAnswer::No;
+    return closingWithoutUnsaved_;
 }
 
 void Application::Shutdown() {
@@ -88,11 +87,13 @@ void Application::Shutdown() {
         return;
     }
     running_ = false;
-    if (!savedForClosing_) {
-        // Going away with the window still open: nobody is left to ask, so save and close.
-        SavePending(store_);
+    if (closingWithoutUnsaved_) {
+        CloseData(store_); // the user chose to go without what could not be saved
+        return;
     }
-    CloseData(store_);
+    // Written already when the window closed; going away with the window still open, nobody is
+    // left to ask.
+    ShutdownData(store_);
 }
 
 } // namespace kinvarlet

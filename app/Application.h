@@ -38,9 +38,10 @@ public:
     // every change was saved) and, when that fails, asks whether to close anyway (losing the
     // unsaved changes) or stay open and try again later. True when the window may close.
     bool SaveBeforeClosing();
-    // The database closed and its lock given up (what is pending written first, unless
-    // SaveBeforeClosing settled it); runs once, when the window closes (or when the application
-    // goes away with its window still open).
+    // The data side of shutdown (ShutdownData: what is pending written, then the database closed
+    // and its lock given up), or only the closing when the user chose to go without the unsaved
+    // changes; runs once, when the window closes (or when the application goes away with its
+    // window still open).
     void Shutdown();
 
     MainWindow* Window() const { return window_.get(); }
@@ -52,7 +53,7 @@ private:
     AppContext context_;
     std::unique_ptr<MainWindow> window_;
     bool running_ = false;
-    bool savedForClosing_ = false;
+    bool closingWithoutUnsaved_ = false;
 };
 
 // The message of a start-up whose database cannot be opened.
