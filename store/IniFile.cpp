@@ -195,11 +195,6 @@ IniValue ReadIniValue(const std::u16string& file, std::u16string_view section, s
     return result;
 }
 
-std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
-                             std::u16string_view key) {
-    return ReadIniValue(file, section, key).text;
-}
-
 bool ReadsBackWhole(std::u16string_view value) {
     if (value.size() > IniValueCapacity || HasLineBreak(value)) {
         return false;

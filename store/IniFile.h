@@ -9,7 +9,7 @@ namespace kinvarlet {
 // A small INI reader and writer for config.ini. The file is UTF-8 (a leading byte-order mark is
 // accepted and kept); section and key names match ignoring ASCII case.
 
-// The longest value ReadIniString hands back, in UTF-16 units.
+// The longest value ReadIniValue hands back, in UTF-16 units.
 constexpr size_t IniValueCapacity = 259;
 
 // A value as read, and whether the file holds more of it than was read.
@@ -21,8 +21,6 @@ struct IniValue {
 // The value of key in section, surrounding blanks and one pair of enclosing quotes removed, cut to
 // IniValueCapacity units. A missing file, section or key reads as "".
 IniValue ReadIniValue(const std::u16string& file, std::u16string_view section, std::u16string_view key);
-std::u16string ReadIniString(const std::u16string& file, std::u16string_view section,
-                             std::u16string_view key);
 
 // Whether a value written now would be read back exactly as it is: it fits IniValueCapacity, holds
 // no line break and neither begins nor ends with a blank or a quote that reading would drop.

@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     others.push_back({u"Settings", key});
     std::vector<std::u16string> before;
     for (const Name& name : others) {
-        before.push_back(ReadIniString(file, name.section, name.key));
+        before.push_back(ReadIniValue(file, name.section, name.key).text);
         FUZZ_CHECK(before.back().size() <= IniValueCapacity);
     }
 
@@ -144,12 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!std::filesystem::exists(path + ".tmp"));
         return 0;
     }
-    FUZZ_CHECK(ReadIniString(file, section, key) == ReadBack(value));
+    FUZZ_CHECK(ReadIniValue(file, section, key).text == ReadBack(value));
     for (size_t i = 0; i < others.size(); ++i) {
         if (SameName(others[i].section, section) && SameName(others[i].key, key)) {
             continue;
         }
-        FUZZ_CHECK(ReadIniString(file, others[i].section, others[i].key) == before[i]);
+        FUZZ_CHECK(ReadIniValue(file, others[i].section, others[i].key).text == before[i]);
     }
     return 0;
 }

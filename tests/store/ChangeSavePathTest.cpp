@@ -37,7 +37,7 @@ protected:
     }
 
     std::u16string SavedSetting() const {
-        return ReadIniString(U16(appData.UserFolder() / "config.ini"), u"Settings", u"SavePath");
+        return ReadIniValue(U16(appData.UserFolder() / "config.ini"), u"Settings", u"SavePath").text;
     }
 
     TempAppData appData;

@@ -32,7 +32,7 @@ TEST_P(IniReadTest, ReadsSavePath) {
     TempDir dir;
     const auto file = dir.Path() / "config.ini";
     WriteBytes(file, GetParam().file);
-    EXPECT_EQ(ReadIniString(U16(file), u"Settings", u"SavePath"), GetParam().expected);
+    EXPECT_EQ(ReadIniValue(U16(file), u"Settings", u"SavePath").text, GetParam().expected);
 }
 
 const std::string LongValue(300, 'x');
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniFile, MissingFileReadsEmpty) {
     TempDir dir;
-    EXPECT_EQ(ReadIniString(U16(dir.Path() / "none.ini"), u"Settings", u"SavePath"), u"");
+    EXPECT_EQ(ReadIniValue(U16(dir.Path() / "none.ini"), u"Settings", u"SavePath").text, u"");
 }
 
 struct WriteCase {
@@ -82,7 +82,7 @@ TEST_P(IniWriteTest, SetsTheKeyAndKeepsEverythingElse) {
     }
     ASSERT_TRUE(WriteIniString(U16(file), u"Settings", u"SavePath", u"/新しい/k.db"));
     EXPECT_EQ(ReadBytes(file), GetParam().after);
-    EXPECT_EQ(ReadIniString(U16(file), u"Settings", u"SavePath"), u"/新しい/k.db");
+    EXPECT_EQ(ReadIniValue(U16(file), u"Settings", u"SavePath").text, u"/新しい/k.db");
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config.ini.tmp"));
 }
 
@@ -128,8 +128,8 @@ TEST_P(IniRefusedNameTest, LeavesTheFileAsItWas) {
     WriteBytes(file, before);
     EXPECT_FALSE(WriteIniString(U16(file), GetParam().section, GetParam().key, u"/x.db]"));
     EXPECT_EQ(ReadBytes(file), before);
-    EXPECT_EQ(ReadIniString(U16(file), u"Settings", u"SavePath"), u"/old.db");
-    EXPECT_EQ(ReadIniString(U16(file), u"Other", u"A"), u"1");
+    EXPECT_EQ(ReadIniValue(U16(file), u"Settings", u"SavePath").text, u"/old.db");
+    EXPECT_EQ(ReadIniValue(U16(file), u"Other", u"A").text, u"1");
 }
 
 INSTANTIATE_TEST_SUITE_P(

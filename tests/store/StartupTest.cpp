@@ -59,7 +59,7 @@ protected:
     }
 
     std::u16string SavedSetting() const {
-        return ReadIniString(U16(folder / "config.ini"), u"Settings", u"SavePath");
+        return ReadIniValue(U16(folder / "config.ini"), u"Settings", u"SavePath").text;
     }
 
     TempAppData appData;
