@@ -4,48 +4,14 @@
 #include "store/FileIdentity.h"
 #include "store/PrivateFiles.h"
 #include "store/Utf.h"
+#include "store/WorkFiles.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 namespace kinvarlet {
-
-namespace {
-
-// A name beside target that nothing uses yet: ".<name>.<random>.tmp" in the same folder, so the
-// final rename stays within one file system.
-std::filesystem::path FreshTemporaryBeside(const std::filesystem::path& target) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    const std::filesystem::path folder = target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += '.';
-        name += std::to_string(random());
-        name += ".tmp";
-        const std::filesystem::path candidate = folder / name;
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
-// Removes a temporary database file and the journal SQLite may have left beside it.
-void RemoveTemporary(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::filesystem::path journal = file;
-    journal += "-journal";
-    std::filesystem::remove(journal, ignored);
-}
-
-} // namespace
 
 bool CopyIntoNewFile(sqlite3* source, const std::filesystem::path& path) {
     CreatePrivateFile(path);
@@ -70,22 +36,10 @@ bool BackupDatabase(DatabaseHandle& db, const std::u16string& databasePath, cons
     if (SameFile(target, databasePath)) {
         return false;
     }
-    const std::filesystem::path targetPath = ToFsPath(target);
-    const std::filesystem::path temporary = FreshTemporaryBeside(targetPath);
-    if (temporary.empty()) {
-        return false;
-    }
-    if (!CopyIntoNewFile(db.get(), temporary)) {
-        RemoveTemporary(temporary);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, targetPath, ec);
-    if (ec) {
-        RemoveTemporary(temporary);
-        return false;
-    }
-    return true;
+    // Held while written, so that a start of another Kinvarlet never takes it for a leftover; it
+    // goes, journal and all, unless it took target's place.
+    TemporaryFile temporary(ToFsPath(target));
+    return temporary && CopyIntoNewFile(db.get(), temporary.Path()) && temporary.MoveIntoPlace();
 }
 
 bool BackupData(DataStore& store, const std::u16string& target) {

@@ -137,6 +137,15 @@ bool EnsureSchema(DatabaseHandle& db) {
     return ExecSql(db, ("PRAGMA user_version=" + std::to_string(SchemaVersion) + ";").c_str());
 }
 
+bool UseRollbackJournal(DatabaseHandle& db) {
+    Statement mode(db.get(), "PRAGMA journal_mode=DELETE;");
+    if (!mode || mode.Step() != SQLITE_ROW) {
+        return false;
+    }
+    const unsigned char* now = sqlite3_column_text(mode.get(), 0);
+    return now && std::string_view(reinterpret_cast<const char*>(now)) == "delete";
+}
+
 bool PassesQuickCheck(DatabaseHandle& db) {
     Statement check(db.get(), "PRAGMA quick_check;");
     if (!check || check.Step() != SQLITE_ROW) {
@@ -178,7 +187,12 @@ bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path) {
 
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
     DatabaseHandle fresh;
-    if (!OpenDatabaseFile(fresh, path) || !EnsureSchema(fresh)) {
+    if (!OpenDatabaseFile(fresh, path)) {
+        return false;
+    }
+    // A file another program keeps open in write-ahead-log mode cannot leave it; it still opens.
+    UseRollbackJournal(fresh);
+    if (!EnsureSchema(fresh)) {
         return false; // fresh closes the new connection; db is untouched
     }
     db = std::move(fresh);

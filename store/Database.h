@@ -45,6 +45,11 @@ bool EnsureSchema(DatabaseHandle& db);
 // nothing. True when the copy is complete.
 bool CopyAllPages(sqlite3* source, sqlite3* destination);
 
+// Sets the file to the rollback journal (journal_mode DELETE), the program's own: a file left in
+// write-ahead-log mode keeps committed changes in a second file, so that copying the database file
+// alone could miss them. True when the file is in that mode afterwards.
+bool UseRollbackJournal(DatabaseHandle& db);
+
 // Whether PRAGMA quick_check finds the file sound.
 bool PassesQuickCheck(DatabaseHandle& db);
 
@@ -56,7 +61,8 @@ bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path);
 // connection.
 bool OpenDatabaseReadOnly(DatabaseHandle& db, const std::u16string& path);
 
-// OpenDatabaseFile, then the schema prepared. On failure the previous connection stays current and
+// OpenDatabaseFile, then the rollback journal (where it can be set) and the schema prepared. On
+// failure the previous connection stays current and
 // untouched.
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
 

@@ -9,10 +9,9 @@
 #include "store/Statement.h"
 #include "store/TableWrites.h"
 #include "store/Utf.h"
+#include "store/WorkFiles.h"
 
 #include <sqlite3.h>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -126,36 +125,12 @@ bool TakesWrites(DatabaseHandle& db) {
     return ExecSql(db, "ROLLBACK;") && ok;
 }
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "kinvarlet-XXXXXX").string();
-        if (!ec && mkdtemp(pattern.data())) {
-            path_ = pattern;
-        }
-    }
-    ~PrivateFolder() {
-        if (!path_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    explicit operator bool() const { return !path_.empty(); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// After a copy of the chosen file into the current one: the current file reads and writes as the
-// program needs, and its lists are read into assets and incomes.
+// After a copy of the chosen file into the current one: the current file keeps the rollback
+// journal (a chosen file in write-ahead-log mode brings that mode along in its header), reads and
+// writes as the program needs, and its lists are read into assets and incomes.
 bool SettlesIn(DatabaseHandle& db, std::vector<AssetRecord>& assets, std::vector<IncomeRecord>& incomes) {
-    return EnsureSchema(db) && LoadAssets(db, assets) && LoadIncomes(db, incomes) && TakesWrites(db);
+    return UseRollbackJournal(db) && EnsureSchema(db) && LoadAssets(db, assets) && LoadIncomes(db, incomes) &&
+           TakesWrites(db);
 }
 
 // Makes SQLite put back the pages of a copy that broke off: they wait in the journal, and the
@@ -178,7 +153,7 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, con
     if (!store.db || SameFile(source, store.paths.DatabasePath)) {
         return false;
     }
-    PrivateFolder work;
+    WorkFolder work;
     if (!work) {
         return false;
     }

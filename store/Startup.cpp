@@ -4,6 +4,7 @@
 #include "store/PrivateFiles.h"
 #include "store/SafetyCopy.h"
 #include "store/Utf.h"
+#include "store/WorkFiles.h"
 #include "store/Statement.h"
 #include "store/TableWrites.h"
 
@@ -69,6 +70,8 @@ bool OpenStartupDatabase(DataStore& store) {
         store.ledger.IncomeList.clear();
         return false; // db closes the connection
     }
+    // Only now, as the start writes nothing to a file it refuses. A read-only file keeps its mode.
+    UseRollbackJournal(db);
     store.db = std::move(db);
     store.paths.LegacyCsvPath.clear();
     if (store.paths.ConfigNeedsWrite) {
@@ -114,6 +117,7 @@ StartResult StartData(DataStore& store) {
     // Folders and copies an older version made with the usual mode become the user's alone.
     NarrowToOwner(ToFsPath(GetAppDataFolder()));
     NarrowSafetyCopies();
+    RemoveLeftovers();
     if (store.ledger.AssetList.empty()) {
         SeedSampleData(store);
     }

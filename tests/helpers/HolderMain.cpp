@@ -3,13 +3,16 @@
 //
 //     kinvarlet-test-holder lock DATABASE   takes the file's lock as the program does
 //     kinvarlet-test-holder start           runs the program's data start-up on $APPDATA
+//     kinvarlet-test-holder copying TARGET  holds the temporary file a copy to TARGET is written in
+//     kinvarlet-test-holder restoring       holds the work folder a restore proves its file in
 //
 // It prints one line saying how that went ("acquired", "in-use", "unavailable"; "started",
-// "failed"), then holds on until its standard input closes, and lets go (a start shuts down as
-// the program does).
+// "failed"; the file or folder held, empty when it could not be made), then holds on until its
+// standard input closes, and lets go (a start shuts down as the program does).
 #include "store/DatabaseLock.h"
 #include "store/Startup.h"
 #include "store/Utf.h"
+#include "store/WorkFiles.h"
 
 #include <cstdio>
 #include <cstring>
@@ -67,6 +70,18 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::fprintf(stderr, "usage: kinvarlet-test-holder lock DATABASE | start\n");
+    if (argc == 3 && std::strcmp(argv[1], "copying") == 0) {
+        const TemporaryFile temporary(argv[2]);
+        Say(temporary.Path().c_str());
+        WaitForEndOfInput();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "restoring") == 0) {
+        const WorkFolder work;
+        Say(work.Path().c_str());
+        WaitForEndOfInput();
+        return 0;
+    }
+    std::fprintf(stderr, "usage: kinvarlet-test-holder lock DATABASE | start | copying TARGET | restoring\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 
 #include <iconv.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <functional>
@@ -299,6 +300,46 @@ TEST_F(RestoreTest, FailureAfterTheCopyPutsTheOldContentsBack) {
     EXPECT_EQ(current.assets, HouseholdAssets());
     EXPECT_EQ(current.incomes, HouseholdIncomes());
     ExpectConnectionWorks();
+}
+
+TEST_F(RestoreTest, ProvesTheFileOnCopiesInThePerUserFolder) {
+    TempAppData appData;
+    TempDir systemTemp;
+    const storetest::ScopedEnv tmpdir("TMPDIR", systemTemp.Path().string());
+    const auto other = MakeOtherDatabase("other.db");
+    std::vector<std::string> seen;
+    ASSERT_TRUE(RestoreFromDatabaseFile(store, U16(other), [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(appData.UserFolder())) {
+            seen.push_back(entry.path().filename().string().substr(0, 9));
+            struct stat st {};
+            EXPECT_EQ(stat(entry.path().c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << "private, as the data are";
+        }
+        return true;
+    }));
+    EXPECT_EQ(seen, std::vector<std::string>{".restore-"});
+    EXPECT_TRUE(storetest::FolderNames(systemTemp.Path()).empty()) << "nothing in the shared temporary folder";
+    EXPECT_TRUE(storetest::FolderNames(appData.UserFolder()).empty()) << "and nothing left behind";
+}
+
+TEST_F(RestoreTest, FileInWalModeComesInWithARollbackJournal) {
+    const auto other = MakeOtherDatabase("wal.db");
+    {
+        OtherConnection wal(other);
+        EXPECT_EQ(wal.Column("PRAGMA journal_mode=WAL;"), std::vector<std::string>{"wal"});
+    }
+    ASSERT_TRUE(RestoreFromDatabaseFile(store, U16(other)));
+    EXPECT_EQ(store.ledger.AssetList, OtherAssets());
+    store.ledger.AssetList = HouseholdAssets();
+    ASSERT_TRUE(SaveAssets(store));
+
+    // The file alone holds every committed change, as a plain copy of it does.
+    const std::string header = ReadBytes(file).substr(18, 2);
+    EXPECT_EQ(header, std::string("\x01\x01", 2)) << "read and write versions of the rollback journal";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    const auto copy = dir.Path() / "copy.db";
+    std::filesystem::copy_file(file, copy);
+    EXPECT_EQ(ReadLists(copy).assets, HouseholdAssets());
 }
 
 TEST_F(RestoreTest, WithoutAConnectionNothingIsRead) {

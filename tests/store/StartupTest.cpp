@@ -305,6 +305,23 @@ TEST_F(StartupTest, ShutdownWritesOnlyWhatAFailedSaveLeftPendingAndCloses) {
     EXPECT_EQ(TableIncomes(Db()), std::vector<IncomeRecord>(SampleIncomes.begin() + 1, SampleIncomes.end()));
 }
 
+TEST_F(StartupTest, FileInWalModeGoesBackToTheRollbackJournal) {
+    MakeDatabase(Db(), SampleAssets, SampleIncomes);
+    {
+        OtherConnection wal(Db());
+        EXPECT_EQ(wal.Column("PRAGMA journal_mode=WAL;"), std::vector<std::string>{"wal"});
+    }
+    ASSERT_TRUE(StartData(store));
+    ASSERT_TRUE(RegisterAsset(store, Asset(2026, 5, 1, 1)));
+    // Copying the file alone, while the program runs, gives every committed change.
+    EXPECT_EQ(ReadBytes(Db()).substr(18, 2), std::string("\x01\x01", 2));
+    EXPECT_FALSE(std::filesystem::exists(Db().string() + "-wal"));
+    const auto copy = folder / "copy.db";
+    std::filesystem::copy_file(Db(), copy);
+    EXPECT_EQ(TableAssets(copy).front(), Asset(2026, 5, 1, 1));
+    ShutdownData(store);
+}
+
 } // namespace
 
 } // namespace kinvarlet
