@@ -70,6 +70,16 @@ template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>
     }
 }
 
+// Runs a check pragma: "ok" in its first row means the file is sound.
+bool FindsSound(DatabaseHandle& db, const char* check) {
+    Statement pragma(db.get(), check);
+    if (!pragma || pragma.Step() != SQLITE_ROW) {
+        return false;
+    }
+    const unsigned char* verdict = sqlite3_column_text(pragma.get(), 0);
+    return verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+}
+
 } // namespace
 
 // sqlite3_open reads some names as something other than a file: "" is a temporary database,
@@ -147,12 +157,11 @@ bool UseRollbackJournal(DatabaseHandle& db) {
 }
 
 bool PassesQuickCheck(DatabaseHandle& db) {
-    Statement check(db.get(), "PRAGMA quick_check;");
-    if (!check || check.Step() != SQLITE_ROW) {
-        return false;
-    }
-    const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
-    return verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
+    return FindsSound(db, "PRAGMA quick_check;");
+}
+
+bool PassesIntegrityCheck(DatabaseHandle& db) {
+    return FindsSound(db, "PRAGMA integrity_check;");
 }
 
 bool OpenDatabaseReadOnly(DatabaseHandle& db, const std::u16string& path) {

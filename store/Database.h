@@ -52,6 +52,9 @@ bool UseRollbackJournal(DatabaseHandle& db);
 
 // Whether PRAGMA quick_check finds the file sound.
 bool PassesQuickCheck(DatabaseHandle& db);
+// Whether PRAGMA integrity_check does: the quick check and, beyond it, every index against its
+// table.
+bool PassesIntegrityCheck(DatabaseHandle& db);
 
 // Opens or creates the file (creating only its last folder level) without touching its contents,
 // and makes it the current connection. On failure db is left as it was.

@@ -85,11 +85,30 @@ bool HasOnlyPlainTables(DatabaseHandle& db) {
 }
 
 // Whether the file is a database this program can take its data from, judged without writing to
-// it: its header, no unfinished transaction, an assets table, plain tables only, a sound file.
+// it: its header, no unfinished transaction, an assets table, plain tables only, a sound file by
+// the whole integrity check (the quick check does not see an index that misses rows, which a
+// later write or delete would trip over).
 bool LooksUsable(const std::u16string& source, DatabaseHandle& chosen) {
     const std::filesystem::path path = ToFsPath(source);
     return HasUsableHeader(path) && !HasHotJournal(path) && OpenDatabaseReadOnly(chosen, source) &&
-           HasTable(chosen, "assets") && HasOnlyPlainTables(chosen) && PassesQuickCheck(chosen);
+           HasTable(chosen, "assets") && HasOnlyPlainTables(chosen) && PassesIntegrityCheck(chosen);
+}
+
+// A write the program will make, begun and rolled back: the file takes writes on this connection.
+bool TakesWrites(DatabaseHandle& db) {
+    if (sqlite3_db_readonly(db.get(), "main") != 0 || !ExecSql(db, "BEGIN IMMEDIATE;")) {
+        return false;
+    }
+    const bool ok = ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;");
+    return ExecSql(db, "ROLLBACK;") && ok;
+}
+
+// After a copy of the chosen file into the current one: the current file keeps the rollback
+// journal (a chosen file in write-ahead-log mode brings that mode along in its header), reads and
+// writes as the program needs, and its lists are read into assets and incomes.
+bool SettlesIn(DatabaseHandle& db, std::vector<AssetRecord>& assets, std::vector<IncomeRecord>& incomes) {
+    return UseRollbackJournal(db) && EnsureSchema(db) && LoadAssets(db, assets) && LoadIncomes(db, incomes) &&
+           TakesWrites(db);
 }
 
 // Read back with their row ids, the lists would be saved without a single write: without them
@@ -116,21 +135,20 @@ bool ProvesUsable(sqlite3* chosen, const std::filesystem::path& copy) {
            WriteWholeTable(trial, WithoutRowIds(incomes));
 }
 
-// A write the program will make, begun and rolled back: the file takes writes on this connection.
-bool TakesWrites(DatabaseHandle& db) {
-    if (sqlite3_db_readonly(db.get(), "main") != 0 || !ExecSql(db, "BEGIN IMMEDIATE;")) {
+// Rehearses, on a private copy of the current file at path, what the restore then does to the
+// current file: the chosen file's pages copied in through the online backup on a connection that
+// has read its schema already, then every step that follows. The current connection keeps what it
+// learnt from its file (the text encoding, say), so a file that reads well on a connection of its
+// own can still fail there; this finds it before the current file is touched.
+bool RehearsesTheCopy(sqlite3* chosen, DatabaseHandle& current, const std::filesystem::path& copy) {
+    if (!CopyIntoNewFile(current.get(), copy)) {
         return false;
     }
-    const bool ok = ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;");
-    return ExecSql(db, "ROLLBACK;") && ok;
-}
-
-// After a copy of the chosen file into the current one: the current file keeps the rollback
-// journal (a chosen file in write-ahead-log mode brings that mode along in its header), reads and
-// writes as the program needs, and its lists are read into assets and incomes.
-bool SettlesIn(DatabaseHandle& db, std::vector<AssetRecord>& assets, std::vector<IncomeRecord>& incomes) {
-    return UseRollbackJournal(db) && EnsureSchema(db) && LoadAssets(db, assets) && LoadIncomes(db, incomes) &&
-           TakesWrites(db);
+    DatabaseHandle rehearsal;
+    std::vector<AssetRecord> assets;
+    std::vector<IncomeRecord> incomes;
+    return OpenDatabase(rehearsal, Utf8ToUtf16(copy.string())) && CopyAllPages(chosen, rehearsal.get()) &&
+           SettlesIn(rehearsal, assets, incomes);
 }
 
 // Makes SQLite put back the pages of a copy that broke off: they wait in the journal, and the
@@ -159,7 +177,8 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, con
     }
     {
         DatabaseHandle chosen;
-        if (!LooksUsable(source, chosen) || !ProvesUsable(chosen.get(), work.Path() / "trial.db")) {
+        if (!LooksUsable(source, chosen) || !ProvesUsable(chosen.get(), work.Path() / "trial.db") ||
+            !RehearsesTheCopy(chosen.get(), store.db, work.Path() / "rehearsal.db")) {
             return false;
         }
     }

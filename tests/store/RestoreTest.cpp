@@ -253,7 +253,34 @@ INSTANTIATE_TEST_SUITE_P(
                                    "NOT NULL); INSERT INTO assets VALUES(1, 20240101, 1, '', 'someone');");
                         return path;
                     }},
-        RefusedCase{"HotJournal", [](RestoreTest& t) { return t.WithHotJournal("hot.db"); }}),
+        RefusedCase{"HotJournal", [](RestoreTest& t) { return t.WithHotJournal("hot.db"); }},
+        // Sound to the quick check, but the date index misses the rows: its root is swapped with
+        // that of an index over an empty table.
+        RefusedCase{"IndexMissingItsRows",
+                    [](RestoreTest& t) {
+                        return t.Altered("index.db",
+                                         "CREATE TABLE spare(x); CREATE INDEX spare_x ON spare(x);"
+                                         "PRAGMA writable_schema=ON;"
+                                         "UPDATE sqlite_master SET rootpage = CASE name "
+                                         "  WHEN 'idx_assets_ymd' THEN (SELECT rootpage FROM sqlite_master "
+                                         "                              WHERE name='spare_x') "
+                                         "  ELSE (SELECT rootpage FROM sqlite_master WHERE name='idx_assets_ymd') "
+                                         "END WHERE name IN ('idx_assets_ymd', 'spare_x');");
+                    }},
+        // Sound and readable on a connection of its own, but not on the program's, which has its
+        // text encoding fixed by the current file.
+        RefusedCase{"AnotherTextEncoding",
+                    [](RestoreTest& t) {
+                        const auto path = t.dir.Path() / "utf16.db";
+                        {
+                            OtherConnection other(path);
+                            other.Exec("PRAGMA encoding='UTF-16le'; CREATE TABLE x(y); DROP TABLE x;");
+                        }
+                        EXPECT_TRUE(WriteLists(path, OtherAssets(), OtherIncomes()));
+                        EXPECT_EQ(OtherConnection(path).Column("PRAGMA encoding;"),
+                                  std::vector<std::string>{"UTF-16le"});
+                        return path;
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestoreTest, DiskFullPartWayLeavesTheOldContents) {
