@@ -7,12 +7,14 @@
 #include "store/Startup.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
+#include "ui/Theme.h"
 #include "ui/ToQString.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QToolTip>
 
 namespace kinvarlet {
 
@@ -25,6 +27,8 @@ void PrepareQtApplication(QApplication& app) {
     QApplication::setWindowIcon(AppIcon());
     InstallJapaneseTranslations(app);
     UseProgramSettingsFolder();
+    // Tooltips speak in the window's face, not in whatever the desktop's default font falls back to.
+    QToolTip::setFont(ProgramFace(QToolTip::font()));
 }
 
 QString ProgramSettingsFolder() {

@@ -14,16 +14,20 @@ namespace kinvarlet {
 namespace {
 
 QFont MakeFont(int pixelSize, QFont::Weight weight) {
-    QFont font;
-    // "Meiryo UI" where it exists; on Linux the CJK fallbacks carry the same Japanese texts.
-    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("IPAGothic")});
+    QFont font = ProgramFace(QFont());
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;
 }
 
 } // namespace
+
+QFont ProgramFace(QFont font) {
+    // "Meiryo UI" where it exists; on Linux the CJK fallbacks carry the same Japanese texts.
+    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("Meiryo"), QStringLiteral("Noto Sans CJK JP"),
+                      QStringLiteral("IPAGothic")});
+    return font;
+}
 
 Fonts CreateFonts() {
     Fonts fonts;

@@ -26,6 +26,10 @@ struct Fonts {
 // Created in the order FontSmall, FontNormal, FontBold, FontHeader, FontLarge.
 Fonts CreateFonts();
 
+// The font in the program's face ("Meiryo UI" and its fallbacks), keeping its size and weight: for
+// the texts the toolkit sets itself, such as message boxes and tooltips.
+QFont ProgramFace(QFont font);
+
 // Every colour the program paints, each value written once: an entry that shares another's value
 // names that entry. The panels, the sidebar, the buttons and the icon take their colours from here.
 namespace Theme {
