@@ -1,14 +1,20 @@
 #include "ui/QtDialogs.h"
 
+#include "ui/Theme.h"
 #include "ui/ToQString.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace kinvarlet {
 
@@ -52,6 +58,33 @@ private:
     bool pathMustExist_;
 };
 
+// Qt's message box wraps its text at about 500 pixels, whatever the text, so a line of a message
+// breaks mid-sentence. Once Qt has sized the box, this one takes back the wrapping and keeps each
+// line whole, as long as the box still fits the screen; only a line wider than that wraps.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->wordWrap()) {
+            return;
+        }
+        label->setWordWrap(false);
+        layout()->activate();
+        const QSize whole = layout()->totalMinimumSize();
+        const QScreen* shown = screen();
+        if (!shown || whole.width() > shown->availableGeometry().width()) {
+            label->setWordWrap(true);
+            layout()->activate();
+            return;
+        }
+        setFixedSize(whole);
+    }
+};
+
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -90,8 +123,9 @@ ButtonChoice ChoiceOf(MessageAnswer answer) {
 
 std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& caption, const QString& text,
                                              MessageIcon icon, MessageButtons buttons) {
-    auto box = std::make_unique<QMessageBox>(owner);
+    auto box = std::make_unique<MessageBox>(owner);
     box->setObjectName(QStringLiteral("MessageBox"));
+    box->setFont(ProgramFace(box->font()));
     box->setWindowTitle(caption);
     box->setText(text);
     box->setTextFormat(Qt::PlainText);
@@ -128,9 +162,16 @@ MessageAnswer QtDialogs::Message(QWidget* owner, const QString& caption, const Q
     return MessageBoxAnswer(*box, buttons);
 }
 
+namespace {
+
+bool NamesItsPattern(const FileFilter& filter) {
+    return filter.text.endsWith(QStringLiteral("(%1)").arg(filter.pattern));
+}
+
+} // namespace
+
 QString NameFilterOf(const FileFilter& filter) {
-    const QString suffix = QStringLiteral("(%1)").arg(filter.pattern);
-    if (filter.text.endsWith(suffix)) {
+    if (NamesItsPattern(filter)) {
         return filter.text;
     }
     return QStringLiteral("%1 (%2)").arg(filter.text, filter.pattern);
@@ -167,6 +208,10 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, F
         dialog->setNameFilters(filters);
         dialog->selectNameFilter(filters.front());
     }
+    // Qt reads a filter's pattern from its parentheses; a list whose names leave the pattern out
+    // ("CSV ファイル") shows the names alone, as they are written.
+    const bool namesOnly = std::none_of(request.filters.begin(), request.filters.end(), NamesItsPattern);
+    dialog->setOption(QFileDialog::HideNameFilterDetails, namesOnly);
     dialog->setDefaultSuffix(request.defaultSuffix);
     if (mode == FileDialogMode::Save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);

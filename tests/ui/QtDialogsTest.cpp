@@ -4,12 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,6 +129,27 @@ TEST(MessageBox, EscapeAndTheCloseButtonAnswerAsTheSetSays) {
     }
 }
 
+// A message's lines as written: each stays whole on one line of the box (Qt alone breaks them at
+// about 500 pixels), and the box speaks in the program's face.
+TEST(MessageBox, KeepsEachLineWholeInTheProgramsFace) {
+    const QString text = u"選択したのは旧形式の CSV です。資産のみを復元し、現在の収入データはそのまま残ります。\n"
+                         u"この操作は元に戻せません。続行しますか？"_s;
+    auto box = BuildMessageBox(nullptr, u"確認"_s, text, MessageIcon::Warning, MessageButtons::YesNo);
+    EXPECT_EQ(box->font().families().value(0), u"Meiryo UI"_s);
+    box->show();
+    auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->font());
+    const int longest = std::max(metrics.horizontalAdvance(text.section(u'\n', 0, 0)),
+                                 metrics.horizontalAdvance(text.section(u'\n', 1, 1)));
+    ASSERT_GT(longest, 500) << "the line must be one Qt would wrap";
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_GE(label->width(), longest);
+    EXPECT_GE(label->height(), 2 * metrics.lineSpacing());
+    EXPECT_LT(label->height(), 3 * metrics.lineSpacing());
+    box->close();
+}
+
 TEST(FileDialog, SaveDialogCarriesTheWholeRequest) {
     FileDialogRequest request;
     request.title = u"バックアップ先を選択"_s;
@@ -137,6 +161,8 @@ TEST(FileDialog, SaveDialogCarriesTheWholeRequest) {
     EXPECT_EQ(dialog->windowTitle(), u"バックアップ先を選択"_s);
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->nameFilters(), (QStringList{u"Kinvarlet データベース (*.db)"_s, u"すべてのファイル (*.*)"_s}));
+    // A list that names a pattern shows the names as written, patterns and all.
+    EXPECT_FALSE(dialog->testOption(QFileDialog::HideNameFilterDetails));
     EXPECT_EQ(dialog->selectedNameFilter(), u"Kinvarlet データベース (*.db)"_s);
     EXPECT_EQ(dialog->defaultSuffix(), u"db"_s);
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -146,6 +172,23 @@ TEST(FileDialog, SaveDialogCarriesTheWholeRequest) {
 
     request.overwritePrompt = false;
     EXPECT_TRUE(BuildFileDialog(request, FileDialogMode::Save)->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+// The export dialogs' filters are names alone ("CSV ファイル"); the dialog shows them so while it
+// still filters by their patterns.
+TEST(FileDialog, ShowsFilterNamesAsWritten) {
+    FileDialogRequest request;
+    request.filters = {{u"CSV ファイル"_s, u"*.csv"_s}, {u"すべてのファイル"_s, u"*.*"_s}};
+    auto dialog = BuildFileDialog(request, FileDialogMode::Save);
+    dialog->show();
+    auto* types = dialog->findChild<QComboBox*>(u"fileTypeCombo"_s);
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(0), u"CSV ファイル"_s);
+    EXPECT_EQ(types->itemText(1), u"すべてのファイル"_s);
+    // Qt still filters by the patterns.
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{u"CSV ファイル (*.csv)"_s, u"すべてのファイル (*.*)"_s}));
+    dialog->close();
 }
 
 TEST(FileDialog, OpenDialogStartsInTheProposedFolder) {
