@@ -7,6 +7,7 @@
 #include "store/Startup.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
+#include "ui/ProgramStyle.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
@@ -55,6 +56,7 @@ bool Application::Start() {
     if (window_) {
         return true;
     }
+    UseProgramStyle();
     context_.fonts = CreateFonts();
     if (const StartResult started = StartData(store_); !started) {
         // There is no window yet to own the message.

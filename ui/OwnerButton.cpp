@@ -1,5 +1,7 @@
 #include "ui/OwnerButton.h"
 
+#include "ui/KeyboardCues.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -32,6 +34,7 @@ OwnerButton::OwnerButton(const QString& text, ButtonStyle style, const Fonts& fo
     setText(text);
     // Not opaque: the rounded corners show whatever the parent painted there (usually a card).
     setFont(CaptionFont());
+    WatchKeyboardCues();
 }
 
 const QFont& OwnerButton::CaptionFont() const {
@@ -54,7 +57,7 @@ void OwnerButton::paintEvent(QPaintEvent*) {
     const QString caption = text().left(CaptionCapacity);
     DrawTextLine(painter, Rect{0, 0, width(), height()}, caption,
                  FontToFit(CaptionFont(), caption, width() - 2, painter.device()), colors.text, Qt::AlignCenter);
-    if (hasFocus()) {
+    if (ShowsFocusCue(this)) {
         DrawFocusMark(painter, rect(), colors.text);
     }
 }

@@ -1,6 +1,7 @@
 #include "panels/graph/GraphTabButton.h"
 
 #include "ui/ControlName.h"
+#include "ui/KeyboardCues.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
@@ -14,6 +15,7 @@ GraphTabButton::GraphTabButton(GraphTab tab, const GraphState& state, const Font
     setText(ToQString(GraphTabCaptions[TabIndex(tab)]));
     // The button fills its whole rectangle, so the panel behind it never needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    WatchKeyboardCues();
 }
 
 bool GraphTabButton::IsActive() const {
@@ -32,7 +34,7 @@ void GraphTabButton::paintEvent(QPaintEvent*) {
         // The underline fills the button's last two rows, the same rows as the panel's tab rule.
         painter.fillRect(QRect(0, height() - 2, width(), 2), Theme::TextPrimary);
     }
-    if (hasFocus()) {
+    if (ShowsFocusCue(this)) {
         DrawFocusMark(painter, QRect(0, 0, width(), height() - 2), Theme::TextMuted, 2);
     }
 }
