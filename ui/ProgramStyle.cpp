@@ -10,6 +10,14 @@ ProgramStyle::ProgramStyle() {
     setObjectName(QStringLiteral("ProgramStyle"));
 }
 
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) {
+        return 0; // a list below the box, as wide as the box at least
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
     if (element == PE_FrameFocusRect && widget != nullptr && !KeyboardCuesShown(widget)) {
