@@ -1,5 +1,6 @@
 #include "ui/ReportList.h"
 
+#include "ui/KeyboardCues.h"
 #include "ui/Theme.h"
 
 #include <QFocusEvent>
@@ -31,6 +32,7 @@ public:
 ReportList::ReportList(QWidget* parent) : QTableView(parent) {
     SetSunkenClientEdge(*this);
     setItemDelegate(new NoCellFocusDelegate(this));
+    WatchKeyboardCues();
 }
 
 void ReportList::ShowRows(std::span<const ReportColumn> columns, const ReportRows& rows, int rowAir) {
@@ -82,8 +84,12 @@ void ReportList::SetActionColumns(QList<int> columns) {
 
 QRect ReportList::FocusFrameRect() const {
     const QModelIndex current = currentIndex();
-    if (!hasFocus() || !current.isValid() || model() == nullptr) {
+    if (!ShowsFocusCue(this) || model() == nullptr) {
         return {};
+    }
+    if (!current.isValid()) {
+        // Focused with no row picked yet: the frame goes round the list's inside.
+        return viewport()->rect();
     }
     if (actionColumns_.contains(current.column())) {
         return visualRect(current);
@@ -115,6 +121,20 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ReportList::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
+    // A key that moves the current row without Shift selects that row alone, Ctrl held or not
+    // (Qt would move only the dotted frame with Ctrl): the frame and the highlight stay on one row,
+    // so Enter or Space on a 削除 cell acts on the row the user sees picked. Shift still extends.
+    if (event != nullptr && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (IsListNavigationKey(key->key()) && (key->modifiers() & Qt::ShiftModifier) == 0) {
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        }
+    }
+    return QTableView::selectionCommand(index, event);
 }
 
 void ReportList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -12,11 +12,11 @@ namespace kinvarlet {
 
 // A list in the look of a classic report list, as the dashboard's and both history lists are: the
 // 2-px sunken client edge of the chart windows, and no focus frame on a single cell. While the list
-// has the keyboard focus and a current row, a dotted frame goes round that whole row. Gaining the
-// focus alone (as the first list of the window does at start-up) makes no row current, so nothing
-// is framed until the user picks a row with the mouse or the arrow keys. A cell that acts on its
-// own (a list's 編集 or 削除) is framed alone while current, so the keyboard user sees which one
-// Enter would press.
+// has the keyboard focus and its window shows keyboard cues (KeyboardCues.h), a dotted frame goes
+// round the current row, or round the list's inside while no row is current: gaining the focus
+// alone (as the first list of the window does at start-up) makes no row current. A cell that acts
+// on its own (a list's 編集 or 削除) is framed alone while current, so the keyboard user sees which
+// one Enter would press.
 class ReportList : public QTableView {
     Q_OBJECT
 
@@ -35,7 +35,8 @@ public:
     void SetActionColumns(QList<int> columns);
 
     // The focus frame's rectangle in viewport pixels: the current row's cells inside the grid (the
-    // current cell alone in an action column); empty while none is shown.
+    // current cell alone in an action column; the whole viewport without a current row); empty
+    // while none is shown.
     QRect FocusFrameRect() const;
 
 signals:
@@ -47,6 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     ReportListModel* model_ = nullptr;

@@ -2,6 +2,7 @@
 // focus, and round the whole current row while the list has the keyboard focus.
 #include "ui/ReportList.h"
 
+#include "ui/KeyboardCues.h"
 #include "ui/Theme.h"
 #include "support/WidgetTestUtil.h"
 
@@ -156,6 +157,61 @@ TEST_F(ReportListTest, AnActionCellIsFramedAloneWhileCurrent) {
     QTest::keyClick(list, Qt::Key_Right);
     ASSERT_EQ(list->currentIndex(), model.index(0, 2));
     EXPECT_EQ(list->FocusFrameRect(), rowStart.united(list->visualRect(model.index(0, 2))));
+}
+
+// The keys that move the current row move the highlight with it, Ctrl held or not, so the dotted
+// frame and the highlight are always one row and Space on an action cell acts on that row.
+TEST_F(ReportListTest, KeysMoveTheHighlightWithTheCurrentRow) {
+    list->SetActionColumns({1});
+    QList<int> pressedRows;
+    QObject::connect(list, &ReportList::ActionPressed, [&](const QModelIndex& i) { pressedRows.append(i.row()); });
+    list->setFocus(Qt::TabFocusReason);
+    PressDown();
+    QTest::keyClick(list, Qt::Key_Right); // the action column, row 0
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row; // the row that is then current and alone highlighted
+    };
+    const KeyCase keys[] = {{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, 2},
+                            {"CtrlHome", Qt::Key_Home, Qt::ControlModifier, 0},
+                            {"CtrlDown", Qt::Key_Down, Qt::ControlModifier, 1},
+                            {"End", Qt::Key_End, Qt::NoModifier, 1},
+                            {"PageDown", Qt::Key_PageDown, Qt::NoModifier, 2},
+                            {"PageUp", Qt::Key_PageUp, Qt::NoModifier, 0},
+                            {"Down", Qt::Key_Down, Qt::NoModifier, 1},
+                            {"CtrlPageDown", Qt::Key_PageDown, Qt::ControlModifier, 2}};
+    for (const KeyCase& k : keys) {
+        QTest::keyClick(list, k.key, k.modifiers);
+        const QModelIndex current = list->currentIndex();
+        ASSERT_TRUE(current.isValid()) << k.name;
+        EXPECT_EQ(current.row(), k.row) << k.name;
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1) << k.name;
+        EXPECT_EQ(selected.front().row(), current.row()) << k.name;
+        if (current.column() == 1) {
+            pressedRows.clear();
+            QTest::keyClick(list, Qt::Key_Space);
+            EXPECT_EQ(pressedRows, QList<int>{current.row()}) << k.name;
+        }
+    }
+    // Shift still extends the selection from the current row.
+    QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 2);
+}
+
+// A focused list with no row picked shows its focus round its inside, once the keyboard is used.
+TEST_F(ReportListTest, AFocusedListWithoutACurrentRowIsFramedOnceTheKeyboardIsUsed) {
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(list->currentIndex().isValid());
+    EXPECT_TRUE(list->FocusFrameRect().isEmpty());
+    ShowKeyboardCues(list);
+    EXPECT_EQ(list->FocusFrameRect(), list->viewport()->rect());
+    const QImage image = Viewport();
+    const QRect inside = list->viewport()->rect();
+    EXPECT_GE(DotsOnColumn(image, inside.left(), inside.top(), inside.bottom()), inside.height() / 2 - 1);
+    EXPECT_GE(DotsOnRow(image, inside.bottom(), inside.left(), inside.right()), inside.width() / 2 - 1);
 }
 
 } // namespace
