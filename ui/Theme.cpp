@@ -1,5 +1,7 @@
 #include "ui/Theme.h"
 
+#include "ui/KeyboardCues.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -172,7 +174,43 @@ protected:
     }
 };
 
+// Paints a text field's 1-px border over the style's frame line, which at a scale of 1.5 falls
+// outside the widget on its right and bottom edges; repaints it when the focus comes or goes.
+class FieldBorderPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* field = qobject_cast<QFrame*>(watched);
+        if (field == nullptr) {
+            return false;
+        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            field->update();
+            return false;
+        }
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        static_cast<QObject*>(field)->event(event);
+        const QColor color = ShowsFocusCue(field) ? field->palette().color(QPalette::Highlight) : Theme::FieldBorder;
+        const int w = field->width();
+        const int h = field->height();
+        QPainter painter(field);
+        painter.fillRect(QRect(0, 0, w, 1), color);
+        painter.fillRect(QRect(0, h - 1, w, 1), color);
+        painter.fillRect(QRect(0, 0, 1, h), color);
+        painter.fillRect(QRect(w - 1, 0, 1, h), color);
+        return true;
+    }
+};
+
 } // namespace
+
+void SetFieldBorder(QFrame& field) {
+    field.installEventFilter(new FieldBorderPainter(&field));
+}
 
 void SetSunkenClientEdge(QFrame& frame) {
     // A sunken win panel paints its outer line in Dark and Light and its inner line in Shadow and

@@ -52,6 +52,8 @@ inline const QColor EdgeOuterDark{160, 160, 160};
 inline const QColor EdgeInnerDark{105, 105, 105};
 inline const QColor& EdgeOuterLight = CardFill;
 inline const QColor EdgeInnerLight{227, 227, 227};
+// The 1-px border of the memo field, as the toolkit's own frame of a text box draws it.
+inline const QColor FieldBorder{184, 184, 184};
 
 // The primary button: a dark face, the text colour's darker grey while held, a white caption.
 inline const QColor PrimaryButtonFill{85, 85, 85};
@@ -129,6 +131,11 @@ void DrawSunkenEdge(QPainter& painter, const QRect& rect);
 // Gives frame the sunken client edge: a 2-px frame, painted by DrawSunkenEdge over whatever the
 // style draws there.
 void SetSunkenClientEdge(QFrame& frame);
+
+// Gives a multi-line text field the 1-px border of a text box, painted as filled lines so that it
+// stays whole at every scale factor; while the field shows the keyboard focus (KeyboardCues.h) the
+// border takes the colour of the selection, as a focused text box's does.
+void SetFieldBorder(QFrame& field);
 
 // The keyboard focus on a control the program paints itself: a dotted 1-px rectangle in color,
 // inset inside rect, drawn only while the control has the focus.

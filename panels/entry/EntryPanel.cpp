@@ -85,6 +85,7 @@ void EntryPanel::CreateControls() {
     memoField_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memoField_->setTabChangesFocus(true);
     SetFieldColors(memoField_);
+    SetFieldBorder(*memoField_);
 
     registerButton_ = Place(new OwnerButton(ToQString(RegisterCaption), ButtonStyle::Primary, fonts, this),
                             ids.registerButton, fonts.FontNormal);
@@ -288,6 +289,8 @@ void EntryPanel::ListClicked(const QModelIndex& index) {
     switch (MapListClick(index.isValid() ? index.row() : -1, index.column(), count)) {
     case ListClickAction::Edit:
         LoadForEdit(static_cast<size_t>(index.row()));
+        // The form takes over, as when the panel is shown: the amount is what is changed most.
+        amountField_->setFocus(Qt::OtherFocusReason);
         break;
     case ListClickAction::Delete:
         DeleteRow(static_cast<size_t>(index.row()));

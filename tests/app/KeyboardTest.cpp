@@ -141,6 +141,8 @@ TEST_F(KeyboardTest, EnterOnEditCellLoadsTheRowAndEscapeCancels) {
     EXPECT_EQ(Window().Assets()->EditIndex(), 1);
     auto* cancel = Assets().Cancel();
     EXPECT_TRUE(cancel->isVisibleTo(Window().Assets()));
+    // The form takes the focus, in its amount field.
+    EXPECT_EQ(FocusName(), ControlName(IdAssetAmount));
 
     // Escape from any control of the form ends the edit; typing goes on in the amount field.
     Assets().Memo()->setFocus();
