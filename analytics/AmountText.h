@@ -9,9 +9,9 @@
 
 namespace kinvarlet {
 
-// Texts of yen amounts and of changes between snapshots, as UTF-16. Symbols that look alike are
-// distinct code points and matter: U+FFE5 ￥, U+FF0B ＋, U+2212 −, U+00B1 ±, U+25B2 ▲, U+25BC ▼,
-// U+2015 ―. No text here is ever cut: the longest is 30 units.
+// Texts of yen amounts and of changes between snapshots, as UTF-16, and the amounts the user types
+// in. Symbols that look alike are distinct code points and matter: U+FFE5 ￥, U+FF0B ＋, U+2212 −,
+// U+00B1 ±, U+25B2 ▲, U+25BC ▼, U+2015 ―. No text here is ever cut: the longest is 30 units.
 namespace AmountSymbol {
 constexpr char16_t Yen = u'\uFFE5';
 constexpr char16_t FullwidthPlus = u'\uFF0B';
@@ -60,5 +60,20 @@ std::optional<Tone> ChangeTextTone(std::u16string_view text);
 // Rise when negative (assets grew by more than the income), else Primary.
 Tone AssetChangeTone(int64_t change);
 Tone SpendingTone(int64_t spending);
+
+// Amounts as the user types them into an entry form: the rule the form is sent by, and what the
+// field lets in.
+
+// How many UTF-16 units of the amount field are read; anything after them is never looked at.
+inline constexpr int AmountFieldCapacity = 31;
+
+// The one rule for an amount typed into an entry form. Commas are dropped wherever they stand;
+// what is left must be one or more ASCII digits worth more than zero. A value beyond the 64-bit
+// range is held at 9223372036854775807. A rejected text gives std::nullopt.
+std::optional<int64_t> ParseAmountText(std::u16string_view text);
+
+// What the amount field lets in from typing or an input method: the digits of the text, full-width
+// ones (as a Japanese input method commits them) turned into ASCII, everything else left out.
+std::u16string AmountFieldDigits(std::u16string_view text);
 
 } // namespace kinvarlet

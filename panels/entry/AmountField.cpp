@@ -1,6 +1,6 @@
 #include "panels/entry/AmountField.h"
 
-#include "panels/entry/AmountInput.h"
+#include "analytics/AmountText.h"
 #include "ui/ToQString.h"
 
 #include <QInputMethodEvent>

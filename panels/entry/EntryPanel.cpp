@@ -1,7 +1,7 @@
 #include "panels/entry/EntryPanel.h"
 
+#include "analytics/AmountText.h"
 #include "panels/entry/AmountField.h"
-#include "panels/entry/AmountInput.h"
 #include "ui/AppContext.h"
 #include "ui/Clock.h"
 #include "ui/ControlName.h"

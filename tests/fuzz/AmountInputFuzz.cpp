@@ -1,41 +1,43 @@
-// ParseAmountText against a reference in 128-bit arithmetic. The field holds at most 31 units, so
-// the exact value of every digit string it can hold fits in 128 bits: the parse must accept
-// exactly the texts of commas and ASCII digits with at least one digit and a value above zero,
-// and give that value held at INT64_MAX. Units after the 31st must never matter.
+// ParseAmountText, the entry forms' own rule from the core, against a reference that reads the
+// text another way: the commas taken out, the rest compared as a string of digits with the
+// largest 64-bit value instead of being added up. The parse must accept exactly the texts of
+// commas and ASCII digits with at least one digit and a value above zero, and give that value
+// held at INT64_MAX. Units after the 31st must never matter.
 #include "FuzzSupport.h"
 
-#include "panels/entry/AmountInput.h"
+#include "analytics/AmountText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kinvarlet {
 
 namespace {
 
 std::optional<int64_t> Reference(std::u16string_view text) {
-    if (text.size() > static_cast<size_t>(AmountFieldCapacity)) {
-        text = text.substr(0, static_cast<size_t>(AmountFieldCapacity));
-    }
-    unsigned __int128 value = 0;
-    bool anyDigit = false;
-    for (const char16_t u : text) {
-        if (u == u',') {
-            continue;
-        }
-        if (u < u'0' || u > u'9') {
-            return std::nullopt;
-        }
-        anyDigit = true;
-        value = value * 10 + static_cast<unsigned>(u - u'0');
-    }
-    if (!anyDigit || value == 0) {
+    std::u16string units(text.substr(0, static_cast<size_t>(AmountFieldCapacity)));
+    std::erase(units, u',');
+    const auto isDigit = [](char16_t u) { return u >= u'0' && u <= u'9'; };
+    if (units.empty() || !std::all_of(units.begin(), units.end(), isDigit)) {
         return std::nullopt;
     }
-    constexpr auto max = static_cast<unsigned __int128>(std::numeric_limits<int64_t>::max());
-    return static_cast<int64_t>(value > max ? max : value);
+    // The digits without leading zeros; none left is zero.
+    const size_t first = std::min(units.find_first_not_of(u'0'), units.size());
+    const std::string digits(units.begin() + static_cast<std::ptrdiff_t>(first), units.end());
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    constexpr std::string_view Max = "9223372036854775807";
+    if (digits.size() > Max.size() || (digits.size() == Max.size() && digits > Max)) {
+        return INT64_MAX;
+    }
+    int64_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 
 } // namespace

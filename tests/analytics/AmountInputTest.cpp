@@ -1,4 +1,4 @@
-#include "panels/entry/AmountInput.h"
+#include "analytics/AmountText.h"
 
 #include "store/Utf.h"
 
