@@ -54,8 +54,4 @@ CivilDate DateOfJulianDay(int64_t jdn) {
     return {static_cast<int32_t>(year), static_cast<int32_t>(month), static_cast<int32_t>(day)};
 }
 
-std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
-    return FormatAscii("%04d/%02d/%02d", static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
-}
-
 } // namespace kinvarlet

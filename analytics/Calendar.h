@@ -40,7 +40,4 @@ struct CivilDate {
 };
 CivilDate DateOfJulianDay(int64_t jdn);
 
-// A date as the program writes it: "%04d/%02d/%02d", as in 2026/04/03.
-std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);
-
 } // namespace kinvarlet

@@ -3,6 +3,7 @@
 #include "analytics/AmountText.h"
 #include "analytics/AsciiText.h"
 #include "analytics/Calendar.h"
+#include "store/Records.h"
 
 namespace kinvarlet {
 

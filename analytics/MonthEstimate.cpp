@@ -5,6 +5,7 @@
 #include "analytics/AssetPoints.h"
 #include "analytics/Calendar.h"
 #include "analytics/ChartTexts.h"
+#include "store/Records.h"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 
 #include "store/Utf.h"
 
+#include <cstdio>
+
 namespace kinvarlet {
 
 void Memo::Assign(std::u16string_view text) {
@@ -44,6 +46,13 @@ void UnpackYmd(int32_t ymd, int32_t& year, int32_t& month, int32_t& day) {
     year = ymd / 10000;
     month = (ymd / 100) % 100;
     day = ymd % 100;
+}
+
+std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day) {
+    char text[48]; // three 32-bit numbers always fit
+    const int n = std::snprintf(text, sizeof text, "%04d/%02d/%02d", static_cast<int>(year), static_cast<int>(month),
+                                static_cast<int>(day));
+    return std::u16string(text, text + (n > 0 ? n : 0));
 }
 
 } // namespace kinvarlet

@@ -82,4 +82,7 @@ template <typename Record> int32_t RecordYmd(const Record& r) {
     return PackYmd(r.year, r.month, r.day);
 }
 
+// A date as the program writes it in its lists and files: "%04d/%02d/%02d", as in 2026/04/03.
+std::u16string FormatSlashDate(int32_t year, int32_t month, int32_t day);
+
 } // namespace kinvarlet

@@ -1,4 +1,5 @@
 #include "panels/assets/AssetListCells.h"
+#include "store/Records.h"
 
 namespace kinvarlet {
 

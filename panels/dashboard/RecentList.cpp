@@ -1,6 +1,6 @@
 #include "panels/dashboard/RecentList.h"
 
-#include "analytics/Calendar.h"
+#include "store/Records.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "analytics/AsciiText.h"
 #include "analytics/Calendar.h"
 #include "analytics/Wrapping.h"
+#include "store/Records.h"
 
 namespace kinvarlet {
 

@@ -2,6 +2,7 @@
 
 #include "analytics/AmountText.h"
 #include "panels/entry/AmountField.h"
+#include "store/Records.h"
 #include "ui/AppContext.h"
 #include "ui/Clock.h"
 #include "ui/ControlName.h"

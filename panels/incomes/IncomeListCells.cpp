@@ -2,6 +2,7 @@
 
 #include "analytics/AmountText.h"
 #include "panels/incomes/IncomeCategory.h"
+#include "store/Records.h"
 
 namespace kinvarlet {
 

@@ -108,12 +108,6 @@ TEST(Calendar, DateOfJulianDayInvertsJulianDay) {
     EXPECT_EQ(DateOfJulianDay(2451545), (CivilDate{2000, 1, 1}));
 }
 
-TEST(FormatSlashDate, PadsLikeTheListsAndFiles) {
-    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(2026, 4, 3)), "2026/04/03");
-    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(987, 12, 31)), "0987/12/31");
-    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(12345, 1, 1)), "12345/01/01");
-}
-
 } // namespace
 
 } // namespace kinvarlet

@@ -1,4 +1,5 @@
 #include "store/Ledger.h"
+#include "store/Utf.h"
 #include "support/TestRecords.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,13 @@ TEST(Ledger, MemoIsCutAt63UnitsWithoutSplittingASurrogatePair) {
     Ledger ledger;
     AppendAsset(ledger, 2026, 4, 3, 3250000, longer);
     EXPECT_EQ(ledger.AssetList.back().memo.View().size(), 63u);
+}
+
+TEST(FormatSlashDate, PadsLikeTheListsAndFiles) {
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(2026, 4, 3)), "2026/04/03");
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(987, 12, 31)), "0987/12/31");
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(12345, 1, 1)), "12345/01/01");
+    EXPECT_EQ(Utf16ToUtf8(FormatSlashDate(-1, 0, 0)), "-001/00/00");
 }
 
 } // namespace
