@@ -57,6 +57,13 @@ inline constexpr int32_t ShownCategory(int32_t category) {
     return category >= 0 && category < IncomeCategoryCount ? category : OtherCategory;
 }
 
+// The categories' names by stored value, as the lists, the form and the export show them.
+inline constexpr std::array<std::u16string_view, IncomeCategoryCount> CategoryNames{u"給与", u"副収入", u"その他"};
+
+inline constexpr std::u16string_view CategoryName(int32_t category) {
+    return CategoryNames[static_cast<size_t>(ShownCategory(category))];
+}
+
 // One income received on one day. category: 0 給与, 1 副収入, 2 その他.
 struct IncomeRecord {
     int32_t year = 0;

@@ -1,6 +1,6 @@
 #include "store/Restore.h"
 
-#include "store/AssetExportCsv.h"
+#include "store/CsvExport.h"
 #include "store/Backup.h"
 #include "store/DataStore.h"
 #include "store/FileIdentity.h"

@@ -2,7 +2,8 @@
 
 #include "panels/assets/AssetListCells.h"
 #include "panels/assets/AssetPanelLayout.h"
-#include "panels/assets/CsvExport.h"
+#include "panels/entry/ExportCommand.h"
+#include "store/CsvExport.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
 
@@ -73,6 +74,11 @@ bool AssetPanel::UpdateRecord(size_t i, const EntryValues& values) {
 
 bool AssetPanel::DeleteRecord(size_t i) {
     return DeleteAsset(Context().store, i);
+}
+
+void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs, const Clock& clock) {
+    RunCsvExport(owner, dialogs, clock, u"asset_export",
+                 [&list](const std::filesystem::path& file) { return WriteAssetsCsv(file, list); });
 }
 
 void AssetPanel::ExportCsv() {

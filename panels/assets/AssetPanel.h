@@ -5,6 +5,8 @@
 namespace kinvarlet {
 
 struct AppContext;
+class Clock;
+class Dialogs;
 
 // Panel 1: entering, editing and exporting the snapshots of total assets.
 class AssetPanel : public EntryPanel {
@@ -32,6 +34,10 @@ private:
 
     const std::vector<AssetRecord>& Records() const;
 };
+
+// The export button: the save dialog (owned by owner), the asset list written as a CSV file, the
+// result message. The list is only read.
+void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs, const Clock& clock);
 
 // The asset panel's controls.
 enum AssetPanelId : int {

@@ -1,7 +1,6 @@
 #include "panels/incomes/IncomeListCells.h"
 
 #include "analytics/AmountText.h"
-#include "panels/incomes/IncomeCategory.h"
 #include "store/Records.h"
 
 namespace kinvarlet {

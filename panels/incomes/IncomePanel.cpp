@@ -1,9 +1,9 @@
 #include "panels/incomes/IncomePanel.h"
 
-#include "panels/assets/CsvExport.h"
-#include "panels/incomes/IncomeCategory.h"
+#include "panels/entry/ExportCommand.h"
 #include "panels/incomes/IncomeListCells.h"
 #include "panels/incomes/IncomePanelLayout.h"
+#include "store/CsvExport.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
 #include "ui/ToQString.h"
@@ -82,6 +82,11 @@ bool IncomePanel::UpdateRecord(size_t i, const EntryValues& values) {
 
 bool IncomePanel::DeleteRecord(size_t i) {
     return DeleteIncome(Context().store, i);
+}
+
+void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs, const Clock& clock) {
+    RunCsvExport(owner, dialogs, clock, u"income_export",
+                 [&list](const std::filesystem::path& file) { return WriteIncomesCsv(file, list); });
 }
 
 void IncomePanel::ExportCsv() {

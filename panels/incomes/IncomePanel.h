@@ -5,6 +5,8 @@
 namespace kinvarlet {
 
 struct AppContext;
+class Clock;
+class Dialogs;
 
 // Panel 2: entering, editing and exporting the incomes.
 class IncomePanel : public EntryPanel {
@@ -31,6 +33,10 @@ private:
 
     const std::vector<IncomeRecord>& Records() const;
 };
+
+// The export button: the save dialog (owned by owner), the income list written as a CSV file, the
+// result message. The list is only read.
+void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs, const Clock& clock);
 
 // The income panel's controls.
 enum IncomePanelId : int {

@@ -1,6 +1,5 @@
 // What each cell of the income history list reads.
 #include "panels/incomes/IncomeListCells.h"
-#include "panels/incomes/IncomeCategory.h"
 
 #include "support/EntryTestUtil.h"
 

@@ -4,7 +4,7 @@
 // elsewhere keeps its mode, and so does an export the user saves.
 #include "SettingsTestSupport.h"
 
-#include "panels/assets/CsvExport.h"
+#include "panels/assets/AssetPanel.h"
 #include "store/DatabaseLock.h"
 #include "store/SafetyCopy.h"
 

@@ -1,6 +1,6 @@
 #include "SettingsTestSupport.h"
 
-#include "panels/assets/CsvExport.h"
+#include "panels/assets/AssetPanel.h"
 #include "store/Backup.h"
 #include "store/SafetyCopy.h"
 

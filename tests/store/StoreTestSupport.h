@@ -45,6 +45,21 @@ inline std::string ReadBytes(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Bytes as lower-case hex pairs separated by spaces: "e6 97 a5".
+inline std::string Hex(std::string_view bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
 // The file a connection is on, as SQLite reports it; empty without a connection.
 inline std::string FileOf(const DatabaseHandle& db) {
     const char* name = db ? sqlite3_db_filename(db.get(), "main") : nullptr;

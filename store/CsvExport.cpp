@@ -1,56 +1,106 @@
-#include "store/AssetExportCsv.h"
+#include "store/CsvExport.h"
 
 #include "store/Utf.h"
-
-#include <iconv.h>
 
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <string_view>
 
 namespace kinvarlet {
 
 namespace {
 
-constexpr std::u16string_view HeaderLine = u"日付,総資産,メモ";
+// The memo as the last field: bare, or in one pair of double quotes when it holds a comma.
+std::u16string MemoField(const Memo& memo) {
+    const std::u16string_view text = memo.View();
+    if (text.find(u',') == std::u16string_view::npos) {
+        return std::u16string(text);
+    }
+    return u'"' + std::u16string(text) + u'"';
+}
+
+std::u16string DateAndAmount(int32_t year, int32_t month, int32_t day, int64_t amount) {
+    return FormatSlashDate(year, month, day) + u',' + Utf8ToUtf16(std::to_string(amount)) + u',';
+}
+
+} // namespace
+
+std::u16string AssetCsvLine(const AssetRecord& record) {
+    return DateAndAmount(record.year, record.month, record.day, record.amount) + MemoField(record.memo);
+}
+
+std::u16string IncomeCsvLine(const IncomeRecord& record) {
+    return DateAndAmount(record.year, record.month, record.day, record.amount) +
+           std::u16string(CategoryName(record.category)) + u',' + MemoField(record.memo);
+}
+
+std::u16string DefaultExportName(std::u16string_view prefix, const LocalTime& now) {
+    return std::u16string(prefix) + u"_" + FileTimeStamp(now) + u".csv";
+}
+
+CsvFile::CsvFile(const std::filesystem::path& path) {
+    if (encoder_.Valid()) {
+        file_ = std::fopen(path.c_str(), "wb");
+    }
+}
+
+CsvFile::~CsvFile() {
+    Close();
+}
+
+bool CsvFile::Write(std::string_view bytes) {
+    if (!file_) {
+        return false;
+    }
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+        ok_ = false;
+    }
+    return ok_;
+}
+
+bool CsvFile::Close() {
+    if (!file_) {
+        return false;
+    }
+    // fclose flushes what is still buffered: a full disk often shows only here.
+    if (std::fclose(file_) != 0) {
+        ok_ = false;
+    }
+    file_ = nullptr;
+    return ok_;
+}
+
+bool WriteCsvLine(CsvFile& file, std::u16string_view line) {
+    const std::string bytes = file.Encoder().Encode(line);
+    const bool wrote = file.Write(bytes);
+    return file.Write("\r\n") && wrote;
+}
+
+bool WriteCsvFile(const std::filesystem::path& path, std::u16string_view header, size_t count,
+                  const std::function<std::u16string(size_t)>& line) {
+    CsvFile file(path);
+    if (!file.IsOpen()) {
+        return false;
+    }
+    bool ok = WriteCsvLine(file, header);
+    for (size_t i = 0; ok && i < count; ++i) {
+        ok = WriteCsvLine(file, line(i));
+    }
+    return file.Close() && ok;
+}
+
+bool WriteAssetsCsv(const std::filesystem::path& path, const std::vector<AssetRecord>& list) {
+    return WriteCsvFile(path, AssetCsvHeader, list.size(), [&list](size_t i) { return AssetCsvLine(list[i]); });
+}
+
+bool WriteIncomesCsv(const std::filesystem::path& path, const std::vector<IncomeRecord>& list) {
+    return WriteCsvFile(path, IncomeCsvHeader, list.size(), [&list](size_t i) { return IncomeCsvLine(list[i]); });
+}
+
+namespace {
 
 // No line the export writes comes near this: a date, an amount and 63 units of memo.
 constexpr size_t LongestLine = 1024;
-
-// Code page 932 to UTF-16, one whole line at a time.
-class Cp932Decoder {
-public:
-    Cp932Decoder() : cd_(iconv_open("UTF-8", "CP932")) {}
-    ~Cp932Decoder() {
-        if (Valid()) {
-            iconv_close(cd_);
-        }
-    }
-    Cp932Decoder(const Cp932Decoder&) = delete;
-    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
-
-    bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Nothing when the bytes are not code page 932 text.
-    std::optional<std::u16string> Decode(std::string bytes) {
-        std::string out(bytes.size() * 3, '\0'); // no character takes more than 3 bytes in UTF-8
-        char* in = bytes.data();
-        size_t inLeft = bytes.size();
-        char* outPtr = out.data();
-        size_t outLeft = out.size();
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
-            iconv(cd_, nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
-            return std::nullopt;
-        }
-        out.resize(out.size() - outLeft);
-        return Utf8ToUtf16(out);
-    }
-
-private:
-    iconv_t cd_;
-};
 
 // Reads lines ending in CR LF (a bare LF belongs to a memo). A line longer than any the export
 // writes is skipped whole, so memory stays bounded whatever the file holds.
@@ -187,7 +237,7 @@ AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<As
     CrLfLines lines(in);
     std::string bytes;
     bool tooLong = false;
-    if (!decoder.Valid() || !lines.Next(bytes, tooLong) || tooLong || decoder.Decode(bytes) != HeaderLine) {
+    if (!decoder.Valid() || !lines.Next(bytes, tooLong) || tooLong || decoder.Decode(bytes) != AssetCsvHeader) {
         return lines.Failed() ? AssetExportReading::Failed : AssetExportReading::NotAnExport;
     }
     while (lines.Next(bytes, tooLong)) {

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "panels/assets/Cp932.h"
+// The CSV export of both lists, written and read back: code page 932, CR LF after every line, no
+// byte-order mark, a header line, then one line per record in list order. A memo is quoted only
+// when it holds a comma; a double quote or a line break in it is written as it is.
+
+#include "store/Cp932.h"
+#include "store/LocalTime.h"
 #include "store/Records.h"
-#include "ui/Clock.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,15 +15,8 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
-
 namespace kinvarlet {
 
-class Dialogs;
-
-// The export files: code page 932, CR LF after every line, no byte-order mark, a header line,
-// then one line per record in list order. A memo is quoted only when it holds a comma; a double
-// quote or a line break in it is written as it is.
 inline constexpr std::u16string_view AssetCsvHeader = u"日付,総資産,メモ";
 inline constexpr std::u16string_view IncomeCsvHeader = u"日付,金額,区分,メモ";
 std::u16string AssetCsvLine(const AssetRecord& record);
@@ -59,11 +56,20 @@ bool WriteCsvLine(CsvFile& file, std::u16string_view line);
 bool WriteCsvFile(const std::filesystem::path& path, std::u16string_view header, size_t count,
                   const std::function<std::u16string(size_t)>& line);
 
-// The export buttons: the save dialog (owned by owner), the file, the result message. Cancelling
-// the dialog writes nothing and says nothing. The lists are only read.
-void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs,
-                     const Clock& clock);
-void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs,
-                      const Clock& clock);
+// The export file of each list.
+bool WriteAssetsCsv(const std::filesystem::path& path, const std::vector<AssetRecord>& list);
+bool WriteIncomesCsv(const std::filesystem::path& path, const std::vector<IncomeRecord>& list);
+
+enum class AssetExportReading {
+    NotAnExport, // the file does not start with the asset export's header line
+    Read,        // the file is an asset export; its valid lines were appended
+    Failed,      // the file cannot be opened or read
+};
+
+// Reads a file the asset export wrote and appends its snapshots to the list in file order: lines
+// "YYYY/MM/DD,amount,memo" ending in CR LF (a bare LF belongs to the memo), the memo between
+// double quotes when it holds a comma. Lines that are not such a snapshot with a valid date are
+// skipped.
+AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<AssetRecord>& list);
 
 } // namespace kinvarlet

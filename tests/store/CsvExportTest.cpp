@@ -1,7 +1,7 @@
 // The bytes of the export files, exactly.
-#include "panels/assets/CsvExport.h"
+#include "store/CsvExport.h"
 
-#include "support/EntryTestUtil.h"
+#include "StoreTestSupport.h"
 #include "support/TempAppData.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +10,23 @@ namespace kinvarlet {
 
 namespace {
 
-using entrytest::Asset;
-using entrytest::Hex;
-using entrytest::Income;
-using entrytest::ReadBytes;
+using storetest::Asset;
+using storetest::Hex;
+using storetest::Income;
+using storetest::ReadBytes;
+using storetest::U16;
 
 // "日付,総資産,メモ" and "日付,金額,区分,メモ" in code page 932, each with its CR LF.
 const std::string AssetHeaderHex = "93 fa 95 74 2c 91 8d 8e 91 8e 59 2c 83 81 83 82 0d 0a";
 const std::string IncomeHeaderHex = "93 fa 95 74 2c 8b e0 8a 7a 2c 8b e6 95 aa 2c 83 81 83 82 0d 0a";
 
 std::string WriteAssets(const std::filesystem::path& file, const std::vector<AssetRecord>& list) {
-    EXPECT_TRUE(
-        WriteCsvFile(file, AssetCsvHeader, list.size(), [&](size_t i) { return AssetCsvLine(list[i]); }));
+    EXPECT_TRUE(WriteAssetsCsv(file, list));
     return Hex(ReadBytes(file));
 }
 
 std::string WriteIncomes(const std::filesystem::path& file, const std::vector<IncomeRecord>& list) {
-    EXPECT_TRUE(
-        WriteCsvFile(file, IncomeCsvHeader, list.size(), [&](size_t i) { return IncomeCsvLine(list[i]); }));
+    EXPECT_TRUE(WriteIncomesCsv(file, list));
     return Hex(ReadBytes(file));
 }
 
@@ -93,6 +92,17 @@ TEST_F(CsvFileTest, IncomeLinesNameTheCategory) {
     EXPECT_EQ(WriteIncomes(file, list), expected);
 }
 
+// The reader that a restore uses takes back what the writer wrote.
+TEST_F(CsvFileTest, TheAssetExportReadsBackAsTheSameSnapshots) {
+    const std::vector<AssetRecord> list{Asset(2026, 4, 3, 3250000), Asset(2026, 2, 15, -5, u"給料日, 現金"),
+                                        Asset(2025, 1, 1, INT64_MIN, u"say \"hi\"\n二行目"),
+                                        Asset(2024, 12, 29, INT64_MAX, u"～")};
+    ASSERT_TRUE(WriteAssetsCsv(file, list));
+    std::vector<AssetRecord> read;
+    ASSERT_EQ(ReadAssetExportCsv(U16(file), read), AssetExportReading::Read);
+    EXPECT_EQ(read, list);
+}
+
 TEST_F(CsvFileTest, ListsAreWrittenInListOrderAndReplaceTheWholeFile) {
     WriteAssets(file, {Asset(2026, 1, 1, 1, u"a long memo that makes the old file longer than the new one")});
     EXPECT_EQ(WriteAssets(file, {Asset(2026, 4, 3, 2), Asset(2026, 4, 1, 3)}),
@@ -125,8 +135,8 @@ TEST_F(CsvFileTest, FailuresAreReportedNeverHidden) {
 
 TEST(CsvExportNames, DefaultNamesFromTheMoment) {
     const LocalTime t{2026, 4, 3, 9, 15, 5};
-    EXPECT_EQ(entrytest::U8(DefaultExportName(u"asset_export", t)), "asset_export_20260403_091505.csv");
-    EXPECT_EQ(entrytest::U8(DefaultExportName(u"income_export", LocalTime{2025, 12, 31, 23, 59, 59})),
+    EXPECT_EQ(Utf16ToUtf8(DefaultExportName(u"asset_export", t)), "asset_export_20260403_091505.csv");
+    EXPECT_EQ(Utf16ToUtf8(DefaultExportName(u"income_export", LocalTime{2025, 12, 31, 23, 59, 59})),
               "income_export_20251231_235959.csv");
 }
 

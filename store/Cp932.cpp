@@ -1,4 +1,4 @@
-#include "panels/assets/Cp932.h"
+#include "store/Cp932.h"
 
 #include "store/Utf.h"
 
@@ -14,6 +14,12 @@ iconv_t Handle(void* handle) {
     return static_cast<iconv_t>(handle);
 }
 
+// The converter from one encoding to another, or none when the system has no such converter.
+void* OpenConverter(const char* to, const char* from) {
+    const iconv_t cd = iconv_open(to, from);
+    return cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd;
+}
+
 // Bytes of the UTF-8 sequence starting with lead (the input is always valid UTF-8).
 size_t SequenceLength(unsigned char lead) {
     return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -21,12 +27,7 @@ size_t SequenceLength(unsigned char lead) {
 
 } // namespace
 
-Cp932Encoder::Cp932Encoder() {
-    const iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd != reinterpret_cast<iconv_t>(-1)) {
-        handle_ = cd;
-    }
-}
+Cp932Encoder::Cp932Encoder() : handle_(OpenConverter("CP932", "UTF-8")) {}
 
 Cp932Encoder::~Cp932Encoder() {
     if (handle_) {
@@ -63,6 +64,32 @@ std::string Cp932Encoder::Encode(std::u16string_view text) {
     }
     out.resize(out.size() - outLeft);
     return out;
+}
+
+Cp932Decoder::Cp932Decoder() : handle_(OpenConverter("UTF-8", "CP932")) {}
+
+Cp932Decoder::~Cp932Decoder() {
+    if (handle_) {
+        iconv_close(Handle(handle_));
+    }
+}
+
+std::optional<std::u16string> Cp932Decoder::Decode(std::string bytes) {
+    if (!handle_) {
+        return std::nullopt;
+    }
+    std::string out(bytes.size() * 3, '\0'); // no character takes more than 3 bytes in UTF-8
+    char* in = bytes.data();
+    size_t inLeft = bytes.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    iconv(Handle(handle_), nullptr, nullptr, nullptr, nullptr);
+    if (iconv(Handle(handle_), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
+        iconv(Handle(handle_), nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return Utf8ToUtf16(out);
 }
 
 } // namespace kinvarlet
