@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/HelpWindow.h"
 #include "app/Sidebar.h"
+#include "app/SidebarAccessibility.h"
 #include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
@@ -48,6 +49,8 @@ MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context
     resize(DefaultWindowSize);
 
     const int clientHeight = height();
+    // Screen readers learn of the painted rows through the sidebar's accessibility factory.
+    InstallSidebarAccessibility();
     sidebar_ = new AssetSidebar(context_.fonts, this);
     sidebar_->setGeometry(0, 0, SidebarWidth, clientHeight);
     connect(sidebar_, &AssetSidebar::PanelClicked, this, &MainWindow::ShowPanel);

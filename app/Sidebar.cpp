@@ -1,7 +1,6 @@
 #include "app/Sidebar.h"
 
 #include "app/Navigation.h"
-#include "app/SidebarAccessibility.h"
 #include "ui/Theme.h"
 
 #include <QMouseEvent>
@@ -20,7 +19,6 @@ AssetSidebar::AssetSidebar(const Fonts& fonts, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("AssetSidebar"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    InstallSidebarAccessibility();
     setAccessibleName(QStringLiteral("メニュー"));
 }
 
