@@ -144,10 +144,6 @@ std::optional<std::u16string> CopyIntoFolder(DatabaseHandle& db, const std::u16s
 
 } // namespace
 
-std::u16string SafetyCopyFolder() {
-    return GetAppDataFolder() + u"backups" + static_cast<char16_t>(std::filesystem::path::preferred_separator);
-}
-
 std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when) {
     return Utf8ToUtf16(Prefix(kind)) + FileTimeStamp(when, kind != SafetyCopyKind::Daily) + u".db";
 }

@@ -15,9 +15,6 @@ enum class SafetyCopyKind { BeforeRestore, BeforeReset, BeforeMove, Daily };
 // How many copies of each kind are kept; older ones are deleted when a new one is made.
 inline constexpr int SafetyCopiesKept = 20;
 
-// The folder of the safety copies: "backups" in the per-user folder, ending in a separator.
-std::u16string SafetyCopyFolder();
-
 // The file name of a copy: kinvarlet_before-restore_YYYYMMDD_HHMMSS.db (before-reset,
 // before-move likewise) and kinvarlet_daily_YYYYMMDD.db.
 std::u16string SafetyCopyName(SafetyCopyKind kind, const LocalTime& when);

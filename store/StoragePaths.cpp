@@ -97,6 +97,10 @@ std::u16string ConfigFilePath() {
     return GetAppDataFolder() + std::u16string(ConfigFileName);
 }
 
+std::u16string SafetyCopyFolder() {
+    return GetAppDataFolder() + u"backups" + static_cast<char16_t>(std::filesystem::path::preferred_separator);
+}
+
 std::u16string DirectoryOf(const std::u16string& path) {
     const size_t last = path.find_last_of(u"\\/");
     if (last == std::u16string::npos) {

@@ -20,6 +20,9 @@ std::u16string GetAppDataFolder();
 // The per-user folder + "config.ini".
 std::u16string ConfigFilePath();
 
+// The folder of the safety copies: "backups" in the per-user folder, ending in a separator.
+std::u16string SafetyCopyFolder();
+
 // The part of the path up to and including its last '\' or '/'; empty when there is none.
 std::u16string DirectoryOf(const std::u16string& path);
 

@@ -1,7 +1,6 @@
 #include "store/WorkFiles.h"
 
 #include "store/PrivateFiles.h"
-#include "store/SafetyCopy.h"
 #include "store/StoragePaths.h"
 #include "store/Utf.h"
 

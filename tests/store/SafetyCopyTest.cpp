@@ -1,5 +1,6 @@
 #include "store/SafetyCopy.h"
 #include "store/Restore.h"
+#include "store/StoragePaths.h"
 
 #include "OpenStore.h"
 #include "support/ChildProcess.h"
