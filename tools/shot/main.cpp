@@ -1,10 +1,12 @@
-// kinvarlet-shot OUTDIR: pictures of every panel of the real program, for people and for checks.
-// Runs the program's own start-up on the usual per-user folder, renders the main window with each
-// panel shown in turn, writes the texts it painted to texts.tsv, shuts down and lists the files.
+// kinvarlet-shot [--now "YYYY-MM-DD HH:MM"] OUTDIR: pictures of every panel of the real program,
+// for people and for checks. Runs the program's own start-up on the usual per-user folder, renders
+// the main window with each panel shown in turn, writes the texts it painted to texts.tsv, shuts
+// down and lists the files. With --now the program sees that moment instead of the system clock.
 // It never waits for a person: messages go to standard error and take their default answer.
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "tools/shot/Pictures.h"
+#include "tools/shot/ShotOptions.h"
 #include "ui/Clock.h"
 #include "ui/Dialogs.h"
 
@@ -50,6 +52,16 @@ public:
     }
 };
 
+// The moment given with --now, standing still for the whole run.
+class StillClock : public Clock {
+public:
+    explicit StillClock(LocalTime now) : now_(now) {}
+    LocalTime Now() const override { return now_; }
+
+private:
+    LocalTime now_;
+};
+
 } // namespace
 
 } // namespace kinvarlet
@@ -57,11 +69,15 @@ public:
 using namespace kinvarlet;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kinvarlet-shot OUTDIR\n");
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const std::optional<ShotOptions> options = ParseShotArguments(arguments);
+    if (!options) {
+        std::fprintf(stderr, "usage: kinvarlet-shot [--now \"YYYY-MM-DD HH:MM\"] OUTDIR\n");
         return 2;
     }
-    const QString outDir = QString::fromLocal8Bit(argv[1]);
     // Nothing is ever shown: render without a display, the same on every machine.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
@@ -69,12 +85,17 @@ int main(int argc, char** argv) {
     PrepareQtApplication(app);
 
     StderrDialogs dialogs;
-    SystemClock clock;
+    SystemClock systemClock;
+    std::optional<StillClock> stillClock;
+    if (options->now) {
+        stillClock.emplace(*options->now);
+    }
+    const Clock& clock = stillClock ? static_cast<const Clock&>(*stillClock) : systemClock;
     Application kinvarlet(dialogs, clock);
     if (!kinvarlet.Start()) {
         return 1;
     }
-    const PicturesResult result = WritePictures(*kinvarlet.Window(), outDir);
+    const PicturesResult result = WritePictures(*kinvarlet.Window(), options->outDir);
     kinvarlet.Window()->close();
     for (const QString& file : result.files) {
         std::printf("%s\n", file.toUtf8().constData());
