@@ -30,8 +30,10 @@ Fonts CreateFonts();
 // the texts the toolkit sets itself, such as message boxes and tooltips.
 QFont ProgramFace(QFont font);
 
-// Every colour the program paints, each value written once: an entry that shares another's value
-// names that entry. The panels, the sidebar, the buttons and the icon take their colours from here.
+// Every colour the program paints, one entry for each use: two entries that happen to share a
+// value each keep their own, so that changing one never changes the other. An entry names another
+// only where it is that colour by design (the icon's tile is the sidebar's ground). The panels,
+// the sidebar, the buttons and the icon take their colours from here.
 namespace Theme {
 inline const QColor Background{244, 244, 244};    // panel background (BackgroundBrush)
 inline const QColor CardFill{255, 255, 255};      // card interior
@@ -39,7 +41,7 @@ inline const QColor CardBorder{204, 204, 204};    // card border and thin rules
 inline const QColor TextPrimary{51, 51, 51};      // titles, values
 inline const QColor TextSecondary{102, 102, 102}; // field labels, card captions
 inline const QColor TextMuted{136, 136, 136};     // notes, legends, axis labels
-inline const QColor Rule{187, 187, 187};          // section-title underline, inactive sidebar items
+inline const QColor Rule{187, 187, 187};          // section-title underline
 inline const QColor ChartBackground{249, 249, 249};
 inline const QColor ChartGrid{238, 238, 238};
 inline const QColor Rise{42, 122, 42};
@@ -50,15 +52,15 @@ inline const QColor ButtonFacePressed{224, 224, 224};
 // two light ones below and on the right.
 inline const QColor EdgeOuterDark{160, 160, 160};
 inline const QColor EdgeInnerDark{105, 105, 105};
-inline const QColor& EdgeOuterLight = CardFill;
+inline const QColor EdgeOuterLight{255, 255, 255};
 inline const QColor EdgeInnerLight{227, 227, 227};
 // The 1-px border of the memo field, as the toolkit's own frame of a text box draws it.
 inline const QColor FieldBorder{184, 184, 184};
 
-// The primary button: a dark face, the text colour's darker grey while held, a white caption.
+// The primary button: a dark face, a darker grey while held, a white caption.
 inline const QColor PrimaryButtonFill{85, 85, 85};
-inline const QColor& PrimaryButtonFillPressed = TextPrimary;
-inline const QColor& PrimaryButtonText = CardFill;
+inline const QColor PrimaryButtonFillPressed{51, 51, 51};
+inline const QColor PrimaryButtonText{255, 255, 255};
 
 // The line through the snapshots and their dots in both asset charts, and the month boundaries.
 inline const QColor ChartLine{153, 153, 153};
@@ -71,19 +73,19 @@ inline const QColor BarDecrease{192, 96, 96};
 inline const QColor BarIncome{74, 122, 181};
 inline const QColor BarSpending{181, 138, 74};
 
-// The sidebar: the darkest grey of the texts as its ground, rows a step lighter.
-inline const QColor& SidebarBackground = TextPrimary;
-inline const QColor& SidebarSeparator = PrimaryButtonFill;
-inline const QColor& SidebarRowFill = SnapshotDot;
+// The sidebar: a dark grey ground, the row under the pointer or selected a step lighter.
+inline const QColor SidebarBackground{51, 51, 51};
+inline const QColor SidebarSeparator{85, 85, 85};
+inline const QColor SidebarRowFill{68, 68, 68};
 inline const QColor SidebarSelectionBar{170, 170, 170};
-inline const QColor& SidebarActiveText = CardFill;
-inline const QColor& SidebarInactiveText = Rule;
+inline const QColor SidebarActiveText{255, 255, 255};
+inline const QColor SidebarInactiveText{187, 187, 187};
 
-// The program's icon: the sidebar's tile, light bars, a rising line and a white dot.
+// The program's icon: a tile in the sidebar's ground, light bars, a rising line and a white dot.
 inline const QColor& IconTile = SidebarBackground;
-inline const QColor& IconBars = SidebarInactiveText;
+inline const QColor IconBars{187, 187, 187};
 inline const QColor IconRise{92, 190, 92};
-inline const QColor& IconDot = CardFill;
+inline const QColor IconDot{255, 255, 255};
 } // namespace Theme
 
 // The colour of a tone: the text colours for Primary and Secondary, Theme::Rise and Theme::Fall.
