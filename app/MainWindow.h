@@ -25,14 +25,6 @@ class HelpWindow;
 inline constexpr QSize DefaultWindowSize{1020, 680};
 inline constexpr QSize MinimumWindowSize{900, 600};
 
-// The settings panel's command buttons, created here with the panel.
-enum SettingsButtonId : int {
-    IdChangeSavePath = 1061,
-    IdBackupNow = 1062,
-    IdResetData = 1063,
-    IdRestore = 1064,
-};
-
 // The program's one window: the sidebar and the five panels stacked to its right, one visible.
 // Created only once the data have started; everything it holds reads the data through the context.
 class MainWindow : public QWidget {

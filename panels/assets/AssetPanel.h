@@ -40,7 +40,7 @@ private:
 void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs, const Clock& clock);
 
 // The asset panel's controls.
-enum AssetPanelId : int {
+enum AssetControlId : int {
     IdAssetDate = 1020,
     IdAssetAmount = 1021,
     IdAssetMemo = 1022,

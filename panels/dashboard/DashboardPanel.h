@@ -15,10 +15,12 @@ class MiniChart;
 class ReportList;
 class SummaryCardWidget;
 
-// The dashboard's children; each child's objectName is "id" and its number.
-constexpr int IdSummaryCard0 = 1010; // 1011 and 1012 follow
-constexpr int IdMiniChart = 1013;
-constexpr int IdRecentList = 1014;
+// The dashboard's controls: summary card i is IdSummaryCard0 + i.
+enum DashboardControlId : int {
+    IdSummaryCard0 = 1010,
+    IdMiniChart = 1013,
+    IdRecentList = 1014,
+};
 
 // Panel 0: the overview of the household's assets, income and spending.
 class DashboardPanel : public QWidget, public AccessibleSummary {

@@ -42,7 +42,7 @@ std::u16string BarValueText(BarKind kind, int64_t value) {
 
 GChartLine::GChartLine(const Ledger& ledger, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QWidget(parent), ledger_(ledger), state_(state), fonts_(fonts) {
-    setObjectName(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
+    setObjectName(ControlName(ControlIdOf(IdGraphChart0, GraphTab::AssetTrend)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
     setAccessibleName(ToQString(GraphTabCaptions[TabIndex(GraphTab::AssetTrend)]));
@@ -99,7 +99,7 @@ void GChartLine::paintEvent(QPaintEvent*) {
 GChartBar::GChartBar(GraphTab tab, const Ledger& ledger, const GraphState& state, const Fonts& fonts,
                      QWidget* parent)
     : QWidget(parent), tab_(tab), ledger_(ledger), state_(state), fonts_(fonts) {
-    setObjectName(ControlName(ControlIdOf(GraphChartId, tab)));
+    setObjectName(ControlName(ControlIdOf(IdGraphChart0, tab)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
     setAccessibleName(ToQString(GraphTabCaptions[TabIndex(tab)]));

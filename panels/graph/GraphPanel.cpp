@@ -42,7 +42,7 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
 
         // The selectors keep the system's font; only the buttons and charts paint with ours.
         auto* combo = new QComboBox(this);
-        combo->setObjectName(ControlName(ControlIdOf(GraphPeriodComboId, tab)));
+        combo->setObjectName(ControlName(ControlIdOf(IdGraphPeriodCombo0, tab)));
         combo->setAccessibleName(QStringLiteral("期間（%1）").arg(ToQString(GraphTabCaptions[k])));
         combo->setEditable(false);
         for (const char16_t* text : GraphPeriodTexts) {

@@ -31,11 +31,13 @@ enum class GraphPeriod : int {
 };
 constexpr int GraphPeriodCount = 5;
 
-// Control ids: tab i has its button at GraphTabButtonId + i, its selector at GraphPeriodComboId + i
-// and its chart at GraphChartId + i.
-constexpr int GraphTabButtonId = 1080;
-constexpr int GraphPeriodComboId = 1084;
-constexpr int GraphChartId = 1088;
+// The graph panel's controls: tab i has its button at IdGraphTabButton0 + i, its selector at
+// IdGraphPeriodCombo0 + i and its chart at IdGraphChart0 + i (ControlIdOf).
+enum GraphControlId : int {
+    IdGraphTabButton0 = 1080,
+    IdGraphPeriodCombo0 = 1084,
+    IdGraphChart0 = 1088,
+};
 constexpr int ControlIdOf(int firstId, GraphTab tab) {
     return firstId + static_cast<int>(tab);
 }

@@ -39,7 +39,7 @@ private:
 void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs, const Clock& clock);
 
 // The income panel's controls.
-enum IncomePanelId : int {
+enum IncomeControlId : int {
     IdIncomeDate = 1070,
     IdIncomeAmount = 1071,
     IdIncomeCategory = 1072,

@@ -7,12 +7,21 @@ namespace kinvarlet {
 struct AppContext;
 class OwnerButton;
 
+// The settings panel's controls: its four command buttons, which the main window creates with the
+// panel.
+enum SettingsControlId : int {
+    IdChangeSavePath = 1061,
+    IdBackupNow = 1062,
+    IdResetData = 1063,
+    IdRestore = 1064,
+};
+
 // The four command buttons of the settings panel; the main window creates and places them.
 struct SettingsButtons {
-    OwnerButton* change = nullptr;  // 1061
-    OwnerButton* backup = nullptr;  // 1062
-    OwnerButton* reset = nullptr;   // 1063
-    OwnerButton* restore = nullptr; // 1064
+    OwnerButton* change = nullptr;  // IdChangeSavePath
+    OwnerButton* backup = nullptr;  // IdBackupNow
+    OwnerButton* reset = nullptr;   // IdResetData
+    OwnerButton* restore = nullptr; // IdRestore
 };
 
 // Panel 4: where the database lives, backup, reset and restore.
@@ -31,10 +40,10 @@ public:
     void LayoutChildren();
 
     // The four commands, as the buttons run them.
-    void ChangeSaveLocation(); // 1061
-    void BackupNow();          // 1062
-    void ResetData();          // 1063
-    void Restore();            // 1064
+    void ChangeSaveLocation(); // IdChangeSavePath
+    void BackupNow();          // IdBackupNow
+    void ResetData();          // IdResetData
+    void Restore();            // IdRestore
 
 protected:
     void paintEvent(QPaintEvent* event) override;

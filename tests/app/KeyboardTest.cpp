@@ -6,6 +6,7 @@
 #include "panels/entry/EntryTexts.h"
 #include "panels/graph/GraphPanel.h"
 #include "panels/incomes/IncomePanel.h"
+#include "panels/settings/SettingsPanel.h"
 #include "support/EntryPanelDriver.h"
 #include "support/TestApp.h"
 #include "support/WidgetTestUtil.h"
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(CtrlDigits, PanelKeyTest,
                          ::testing::Values(PanelKeyCase{Qt::Key_1, PanelDashboard, IdRecentList},
                                            PanelKeyCase{Qt::Key_2, PanelAssetInput, IdAssetAmount},
                                            PanelKeyCase{Qt::Key_3, PanelIncomeInput, IdIncomeAmount},
-                                           PanelKeyCase{Qt::Key_4, PanelGraphs, GraphTabButtonId},
+                                           PanelKeyCase{Qt::Key_4, PanelGraphs, IdGraphTabButton0},
                                            PanelKeyCase{Qt::Key_5, PanelSettings, IdChangeSavePath},
                                            PanelKeyCase{Qt::Key_Comma, PanelSettings, IdChangeSavePath}));
 
@@ -214,7 +215,7 @@ TEST_F(KeyboardTest, CtrlPageKeysStepThroughTheGraphTabs) {
     GraphPanel* graphs = Window().Graphs();
     Press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(graphs->CurrentTab(), GraphTab::MonthlyChange);
-    EXPECT_EQ(FocusName(), ControlName(GraphTabButtonId + 1));
+    EXPECT_EQ(FocusName(), ControlName(IdGraphTabButton0 + 1));
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(graphs->CurrentTab(), GraphTab::SpendingTrend) << "round the first tab to the last";
@@ -222,10 +223,10 @@ TEST_F(KeyboardTest, CtrlPageKeysStepThroughTheGraphTabs) {
     EXPECT_EQ(graphs->CurrentTab(), GraphTab::AssetTrend);
 
     // From a period box the focus goes to the period box of the next tab.
-    graphs->findChild<QWidget*>(ControlName(GraphPeriodComboId))->setFocus();
+    graphs->findChild<QWidget*>(ControlName(IdGraphPeriodCombo0))->setFocus();
     Press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(graphs->CurrentTab(), GraphTab::MonthlyChange);
-    EXPECT_EQ(FocusName(), ControlName(GraphPeriodComboId + 1));
+    EXPECT_EQ(FocusName(), ControlName(IdGraphPeriodCombo0 + 1));
 }
 
 TEST_F(KeyboardTest, CtrlPageKeysDoNothingOutsideTheGraphs) {
@@ -249,7 +250,7 @@ TEST_F(KeyboardTest, FocusedOwnerDrawnButtonsShowADottedMark) {
     Press(Qt::Key_4, Qt::ControlModifier);
     QWidget* tab = Focus();
     const QImage tabFocused = RenderWidget(*tab);
-    Window().Graphs()->findChild<QWidget*>(ControlName(GraphPeriodComboId))->setFocus();
+    Window().Graphs()->findChild<QWidget*>(ControlName(IdGraphPeriodCombo0))->setFocus();
     const QImage tabPlain = RenderWidget(*tab);
     // Only dots in the muted text colour are added, inside the edge.
     int dots = 0;

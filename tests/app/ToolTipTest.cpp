@@ -54,7 +54,7 @@ protected:
     BarChartShown ShowBarChart(GraphTab tab) {
         app.Window().ShowPanel(PanelGraphs);
         app.Window().Graphs()->SelectTab(tab);
-        auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(GraphChartId, tab)));
+        auto* chart = app.Window().findChild<GChartBar*>(ControlName(ControlIdOf(IdGraphChart0, tab)));
         const QRect client = chart->ClientRect();
         std::vector<BarEntry> entries = BuildBarSeries(app.Store().ledger, chart->Kind(), GraphPeriod::OneYear);
         BarChartGeometry g = ComputeBarChart(entries, chart->Kind(), client.width(), client.height());
@@ -91,7 +91,7 @@ TEST_F(ToolTipTest, EstimatedBarExplainsItsEstimate) {
 
 TEST_F(ToolTipTest, AssetPointsTellDateAndTotal) {
     app.Window().ShowPanel(PanelGraphs);
-    auto* line = app.Window().findChild<GChartLine*>(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
+    auto* line = app.Window().findChild<GChartLine*>(ControlName(ControlIdOf(IdGraphChart0, GraphTab::AssetTrend)));
     const QRect client = line->ClientRect();
     const LineChartGeometry g =
         ComputeLineChart(app.Store().ledger.AssetList, GraphPeriod::OneYear, client.width(), client.height());

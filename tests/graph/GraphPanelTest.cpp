@@ -77,9 +77,9 @@ protected:
         panel->LayoutChildren();
     }
 
-    GraphTabButton* Tab(int tab) { return Find<GraphTabButton>(GraphTabButtonId + tab); }
-    QComboBox* Combo(int tab) { return Find<QComboBox>(GraphPeriodComboId + tab); }
-    QWidget* Chart(int tab) { return Find<QWidget>(GraphChartId + tab); }
+    GraphTabButton* Tab(int tab) { return Find<GraphTabButton>(IdGraphTabButton0 + tab); }
+    QComboBox* Combo(int tab) { return Find<QComboBox>(IdGraphPeriodCombo0 + tab); }
+    QWidget* Chart(int tab) { return Find<QWidget>(IdGraphChart0 + tab); }
     template <typename T> T* Find(int id) {
         T* child = panel->findChild<T*>(ControlName(id));
         EXPECT_NE(child, nullptr) << id;
@@ -259,7 +259,7 @@ TEST(GraphPanelRefresh, RepaintsOnlyOnceTheMainWindowConnectsIt) {
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     LetItPaint();
-    QWidget* chart = panel.findChild<QWidget*>(ControlName(ControlIdOf(GraphChartId, GraphTab::AssetTrend)));
+    QWidget* chart = panel.findChild<QWidget*>(ControlName(ControlIdOf(IdGraphChart0, GraphTab::AssetTrend)));
     ASSERT_NE(chart, nullptr);
     PaintWatcher watcher;
     watcher.Watch(&panel);
