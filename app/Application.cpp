@@ -45,6 +45,19 @@ void UseProgramSettingsFolder() {
     }
 }
 
+QString DamagedDatabaseQuestion(const DamagedDatabaseOffer& offer) {
+    const LocalTime& made = offer.copy.made;
+    return QStringLiteral("データベースファイルが壊れているため開けませんでした。\n%1\n\n"
+                          "%2 のコピーから復元しますか？\n壊れたファイルは %3 として残します。")
+        .arg(ToQString(offer.databasePath),
+             QString::asprintf("%04d/%02d/%02d %02d:%02d", made.year, made.month, made.day, made.hour, made.minute),
+             ToQString(offer.keptName));
+}
+
+QString DamagedWithoutCopyText() {
+    return ToQString(StartupFailedText) + QStringLiteral("\nコピーの保存先: ") + ToQString(SafetyCopyFolder());
+}
+
 Application::Application(Dialogs& dialogs, const Clock& clock) : context_{store_, dialogs, clock, {}, {}} {}
 
 Application::~Application() {
@@ -58,12 +71,32 @@ bool Application::Start() {
     }
     UseProgramStyle();
     context_.fonts = CreateFonts();
-    if (const StartResult started = StartData(store_); !started) {
-        // There is no window yet to own the message.
-        const bool inUse = started.failure == StartFailure::InUse;
-        context_.dialogs.Message(nullptr, ToQString(AppCaption),
-                                 ToQString(inUse ? DatabaseInUseText : StartupFailedText),
-                                 inUse ? MessageIcon::Warning : MessageIcon::Error, MessageButtons::Ok);
+    // There is no window yet to own a message.
+    StartQuestions questions;
+    questions.now = context_.clock.Now();
+    questions.restoreDamaged = [this](const DamagedDatabaseOffer& offer) {
+        // No, the default, is what Escape and the close button mean too: nothing is touched.
+        return context_.dialogs.Message(nullptr, ToQString(AppCaption), DamagedDatabaseQuestion(offer),
+                                        MessageIcon::Warning, MessageButtons::YesNoSafeNo) == MessageAnswer::Yes;
+    };
+    if (const StartResult started = StartData(store_, questions); !started) {
+        switch (started.failure) {
+        case StartFailure::InUse:
+            context_.dialogs.Message(nullptr, ToQString(AppCaption), ToQString(DatabaseInUseText),
+                                     MessageIcon::Warning, MessageButtons::Ok);
+            break;
+        case StartFailure::Damaged:
+            context_.dialogs.Message(nullptr, ToQString(AppCaption), DamagedWithoutCopyText(), MessageIcon::Error,
+                                     MessageButtons::Ok);
+            break;
+        case StartFailure::Declined: // the user's own answer: nothing more to say
+            break;
+        case StartFailure::None:
+        case StartFailure::CannotOpen:
+            context_.dialogs.Message(nullptr, ToQString(AppCaption), ToQString(StartupFailedText),
+                                     MessageIcon::Error, MessageButtons::Ok);
+            break;
+        }
         return false;
     }
     // The data as the day's first start found them. A copy that cannot be made does not keep the

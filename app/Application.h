@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/DamagedStart.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
 
@@ -58,6 +59,13 @@ private:
 
 // The message of a start-up whose database cannot be opened.
 inline constexpr char16_t StartupFailedText[] = u"データベースを開けませんでした。";
+
+// The question of a start on a damaged database file when a safety copy can be restored.
+QString DamagedDatabaseQuestion(const DamagedDatabaseOffer& offer);
+
+// The message of a start on a damaged database file when no safety copy can be restored: the
+// start-up failure and where the copies are kept.
+QString DamagedWithoutCopyText();
 
 // The message of a start-up on a database file another Kinvarlet has open.
 inline constexpr char16_t DatabaseInUseText[] =

@@ -135,13 +135,13 @@ bool ProvesUsable(sqlite3* chosen, const std::filesystem::path& copy) {
            WriteWholeTable(trial, WithoutRowIds(incomes));
 }
 
-// Rehearses, on a private copy of the current file at path, what the restore then does to the
-// current file: the chosen file's pages copied in through the online backup on a connection that
+// Rehearses, on a private copy of the current file at path (a new database of the program's when
+// there is none), what the restore then does to the current file: the chosen file's pages copied in through the online backup on a connection that
 // has read its schema already, then every step that follows. The current connection keeps what it
 // learnt from its file (the text encoding, say), so a file that reads well on a connection of its
 // own can still fail there; this finds it before the current file is touched.
-bool RehearsesTheCopy(sqlite3* chosen, DatabaseHandle& current, const std::filesystem::path& copy) {
-    if (!CopyIntoNewFile(current.get(), copy)) {
+bool RehearsesTheCopy(sqlite3* chosen, DatabaseHandle* current, const std::filesystem::path& copy) {
+    if (current && !CopyIntoNewFile(current->get(), copy)) {
         return false;
     }
     DatabaseHandle rehearsal;
@@ -149,6 +149,14 @@ bool RehearsesTheCopy(sqlite3* chosen, DatabaseHandle& current, const std::files
     std::vector<IncomeRecord> incomes;
     return OpenDatabase(rehearsal, Utf8ToUtf16(copy.string())) && CopyAllPages(chosen, rehearsal.get()) &&
            SettlesIn(rehearsal, assets, incomes);
+}
+
+// Everything a file must pass before a restore touches the current file (current; none: a new
+// database), on private copies in work.
+bool PassesTheProof(const std::u16string& source, DatabaseHandle* current, const WorkFolder& work) {
+    DatabaseHandle chosen;
+    return LooksUsable(source, chosen) && ProvesUsable(chosen.get(), work.Path() / "trial.db") &&
+           RehearsesTheCopy(chosen.get(), current, work.Path() / "rehearsal.db");
 }
 
 // Makes SQLite put back the pages of a copy that broke off: they wait in the journal, and the
@@ -167,6 +175,11 @@ bool IsLegacyCsvPath(const std::u16string& path) {
     return path.size() >= 5 && EndsWithCsvIgnoringCase(path);
 }
 
+bool ProvesRestorable(const std::u16string& source) {
+    WorkFolder work;
+    return work && PassesTheProof(source, nullptr, work);
+}
+
 bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, const BeforeRestoring& before) {
     if (!store.db || SameFile(source, store.paths.DatabasePath)) {
         return false;
@@ -175,12 +188,8 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, con
     if (!work) {
         return false;
     }
-    {
-        DatabaseHandle chosen;
-        if (!LooksUsable(source, chosen) || !ProvesUsable(chosen.get(), work.Path() / "trial.db") ||
-            !RehearsesTheCopy(chosen.get(), store.db, work.Path() / "rehearsal.db")) {
-            return false;
-        }
+    if (!PassesTheProof(source, &store.db, work)) {
+        return false;
     }
     if (before && !before()) {
         return false;

@@ -26,6 +26,11 @@ bool IsLegacyCsvPath(const std::u16string& path);
 // holds its previous contents and the lists are unchanged. DatabasePath and config.ini stay.
 bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, const BeforeRestoring& before = {});
 
+// Whether a restore from the database file at source into a new database of this program would
+// succeed: the same proof RestoreFromDatabaseFile runs, with the copy rehearsed on a new file.
+// Nothing outside a private work folder is written.
+bool ProvesRestorable(const std::u16string& source);
+
 // Replaces the asset list and the assets table by the snapshots of a CSV file, in the file's
 // order: the asset panel's own export (code page 932, recognised by its header line), else an old
 // CSV data file. The incomes are not touched. When the file cannot be read, holds no valid

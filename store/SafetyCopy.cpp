@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <optional>
 #include <filesystem>
 #include <string_view>
@@ -165,6 +167,44 @@ bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const
     }
     DatabaseHandle db;
     return OpenDatabaseReadOnly(db, path) && CopyIntoFolder(db, path, kind, FreshCopyPath(kind, when), {});
+}
+
+std::vector<SafetyCopyFile> SafetyCopiesNewestFirst(std::initializer_list<SafetyCopyKind> kinds) {
+    struct Found {
+        std::filesystem::file_time_type written;
+        std::vector<long long> order;
+        std::filesystem::path path;
+    };
+    std::vector<Found> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) {
+            continue;
+        }
+        for (const SafetyCopyKind kind : kinds) {
+            if (auto order = CopyOrder(entry.path().filename().string(), Prefix(kind))) {
+                found.push_back({entry.last_write_time(typeError), std::move(*order), entry.path()});
+                break;
+            }
+        }
+    }
+    // The moment each was written, not its name: a daily copy's name has no time of day.
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.written != b.written ? a.written > b.written : a.order > b.order;
+    });
+    std::vector<SafetyCopyFile> copies;
+    for (const Found& f : found) {
+        const std::time_t written = std::chrono::system_clock::to_time_t(
+            std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                std::chrono::file_clock::to_sys(f.written)));
+        std::tm local{};
+        localtime_r(&written, &local);
+        copies.push_back({Utf8ToUtf16(f.path.string()),
+                          LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                    local.tm_min, local.tm_sec}});
+    }
+    return copies;
 }
 
 void NarrowSafetyCopies() {

@@ -2,8 +2,10 @@
 
 #include "store/LocalTime.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kinvarlet {
 
@@ -30,6 +32,15 @@ std::optional<std::u16string> MakeSafetyCopy(DataStore& store, SafetyCopyKind ki
 // The same for another database file, the one a command is about to overwrite; that file is
 // spared by the pruning. A file that does not exist needs no copy (true).
 bool MakeSafetyCopyOfFile(const std::u16string& path, SafetyCopyKind kind, const LocalTime& when);
+
+// A copy in the safety-copy folder and when it was written.
+struct SafetyCopyFile {
+    std::u16string path;
+    LocalTime made;
+};
+
+// The copies of the kinds in the folder, the most recently written first.
+std::vector<SafetyCopyFile> SafetyCopiesNewestFirst(std::initializer_list<SafetyCopyKind> kinds);
 
 // Takes group and others' permissions away from the folder and the copies in it, which an older
 // version made with the usual mode.

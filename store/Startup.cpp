@@ -2,13 +2,15 @@
 
 #include "store/LegacyCsv.h"
 #include "store/PrivateFiles.h"
+#include "store/Restore.h"
 #include "store/SafetyCopy.h"
-#include "store/Utf.h"
-#include "store/WorkFiles.h"
 #include "store/Statement.h"
 #include "store/TableWrites.h"
+#include "store/Utf.h"
+#include "store/WorkFiles.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kinvarlet {
@@ -45,30 +47,60 @@ bool MigrateLegacyCsv(DatabaseHandle& db, const std::u16string& legacyCsvPath) {
     return true;
 }
 
-// Everything the start-up reads and writes in the file, in the caller's transaction.
-bool CheckMigrateAndLoad(DatabaseHandle& db, DataStore& store) {
-    return PassesQuickCheck(db) && EnsureSchema(db) && MigrateLegacyCsv(db, store.paths.LegacyCsvPath) &&
-           LoadAssets(db, store.ledger.AssetList) && LoadIncomes(db, store.ledger.IncomeList);
+// How the start-up open went.
+enum class StartupOpen { Opened, CannotOpen, Damaged };
+
+// Whether the last error on the connection says the file itself is damaged (or no database at
+// all), rather than held, missing or not ours to read.
+bool FailedOnDamage(DatabaseHandle& db) {
+    const int rc = sqlite3_errcode(db.get()) & 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
-} // namespace
+// The quick check: a verdict other than "ok" is a damaged file; a check that cannot run is
+// damage only when SQLite says so.
+StartupOpen CheckSoundness(DatabaseHandle& db) {
+    Statement check(db.get(), "PRAGMA quick_check;");
+    if (check && check.Step() == SQLITE_ROW) {
+        const unsigned char* verdict = sqlite3_column_text(check.get(), 0);
+        return verdict && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok" ? StartupOpen::Opened
+                                                                                          : StartupOpen::Damaged;
+    }
+    return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
+}
 
-bool OpenStartupDatabase(DataStore& store) {
+// Everything the start-up reads and writes in the file, in the caller's transaction.
+StartupOpen CheckMigrateAndLoad(DatabaseHandle& db, DataStore& store) {
+    if (const StartupOpen sound = CheckSoundness(db); sound != StartupOpen::Opened) {
+        return sound;
+    }
+    if (EnsureSchema(db) && MigrateLegacyCsv(db, store.paths.LegacyCsvPath) &&
+        LoadAssets(db, store.ledger.AssetList) && LoadIncomes(db, store.ledger.IncomeList)) {
+        return StartupOpen::Opened;
+    }
+    return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
+}
+
+StartupOpen OpenAtStart(DataStore& store) {
     DatabaseHandle db;
     if (!OpenDatabaseFile(db, store.paths.DatabasePath)) {
-        return false;
+        return StartupOpen::CannotOpen;
     }
     // A deferred transaction: a file that needs nothing written (a read-only one that is already
     // complete) still opens, and whatever the steps wrote (schema, user_version, imported rows) is
     // rolled back unless the file also proved whole and readable.
     if (!ExecSql(db, "BEGIN;")) {
-        return false;
+        return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
     }
-    if (!CheckMigrateAndLoad(db, store) || !ExecSql(db, "COMMIT;")) {
+    StartupOpen opened = CheckMigrateAndLoad(db, store);
+    if (opened == StartupOpen::Opened && !ExecSql(db, "COMMIT;")) {
+        opened = StartupOpen::CannotOpen;
+    }
+    if (opened != StartupOpen::Opened) {
         ExecSql(db, "ROLLBACK;");
         store.ledger.AssetList.clear();
         store.ledger.IncomeList.clear();
-        return false; // db closes the connection
+        return opened; // db closes the connection
     }
     // Only now, as the start writes nothing to a file it refuses. A read-only file keeps its mode.
     UseRollbackJournal(db);
@@ -78,7 +110,40 @@ bool OpenStartupDatabase(DataStore& store) {
         WriteSavePathSetting(store.paths);
         store.paths.ConfigNeedsWrite = false;
     }
-    return true;
+    return StartupOpen::Opened;
+}
+
+// A start on a damaged file: the most recent copy a restore would take is offered; on yes the
+// damaged file is kept beside a new one, into which the copy is restored through the restore's
+// own proven path. Anything that fails on the way puts the damaged file back as it was.
+StartFailure RecoverDamaged(DataStore& store, const StartQuestions& questions) {
+    const std::optional<SafetyCopyFile> copy = RestorableCopy();
+    if (!copy) {
+        return StartFailure::Damaged;
+    }
+    const std::u16string& path = store.paths.DatabasePath;
+    const std::filesystem::path kept = KeptDamagedPath(path, questions.now);
+    const DamagedDatabaseOffer offer{path, *copy, Utf8ToUtf16(kept.filename().string())};
+    if (!questions.restoreDamaged || !questions.restoreDamaged(offer)) {
+        return StartFailure::Declined;
+    }
+    if (!MoveDamagedAside(path, kept)) {
+        return StartFailure::CannotOpen;
+    }
+    if (OpenAtStart(store) == StartupOpen::Opened && RestoreFromDatabaseFile(store, copy->path)) {
+        return StartFailure::None;
+    }
+    CloseDatabase(store.db);
+    store.ledger.AssetList.clear();
+    store.ledger.IncomeList.clear();
+    MoveDamagedBack(path, kept);
+    return StartFailure::CannotOpen;
+}
+
+} // namespace
+
+bool OpenStartupDatabase(DataStore& store) {
+    return OpenAtStart(store) == StartupOpen::Opened;
 }
 
 void SeedSampleData(DataStore& store) {
@@ -99,7 +164,7 @@ void SeedSampleData(DataStore& store) {
     }
 }
 
-StartResult StartData(DataStore& store) {
+StartResult StartData(DataStore& store, const StartQuestions& questions) {
     ResolveStoragePaths(store.paths);
     if (store.paths.DatabasePath.empty()) {
         return {StartFailure::CannotOpen}; // a SavePath longer than config.ini can give back
@@ -110,15 +175,26 @@ StartResult StartData(DataStore& store) {
     if (lock.Acquire(store.paths.DatabasePath) == LockResult::HeldElsewhere) {
         return {StartFailure::InUse};
     }
-    if (!OpenStartupDatabase(store)) {
+    bool restored = false;
+    switch (OpenAtStart(store)) {
+    case StartupOpen::Opened:
+        break;
+    case StartupOpen::CannotOpen:
         return {StartFailure::CannotOpen}; // lock lets go
+    case StartupOpen::Damaged:
+        if (const StartFailure recovered = RecoverDamaged(store, questions); recovered != StartFailure::None) {
+            return {recovered};
+        }
+        restored = true;
+        break;
     }
     store.lock = std::move(lock);
     // Folders and copies an older version made with the usual mode become the user's alone.
     NarrowToOwner(ToFsPath(GetAppDataFolder()));
     NarrowSafetyCopies();
     RemoveLeftovers();
-    if (store.ledger.AssetList.empty()) {
+    // A copy restored in place of a damaged file is the user's data, even with no snapshot in it.
+    if (store.ledger.AssetList.empty() && !restored) {
         SeedSampleData(store);
     }
     return {};

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "store/DamagedStart.h"
 #include "store/DataStore.h"
+#include "store/LocalTime.h"
+
+#include <functional>
 
 namespace kinvarlet {
 
 // Why the data could not be started.
 enum class StartFailure {
     None,
-    CannotOpen, // the database cannot be opened, is damaged, or a table cannot be read whole
+    CannotOpen, // the database cannot be opened, or a table cannot be read whole
     InUse,      // another running Kinvarlet holds the database file
+    Damaged,    // the database file is damaged, and no safety copy passes a restore's proof
+    Declined,   // the user chose to end at a question of the start
+};
+
+// What the start asks the user, and the moment it runs at. A question without an answer is
+// answered with its safe choice: nothing is restored.
+struct StartQuestions {
+    LocalTime now;
+    // The database file is damaged and a copy can be restored in its place: true restores it.
+    std::function<bool(const DamagedDatabaseOffer&)> restoreDamaged;
 };
 
 // The outcome of StartData; true when the data started.
@@ -29,9 +43,12 @@ bool OpenStartupDatabase(DataStore& store);
 void SeedSampleData(DataStore& store);
 
 // The whole data side of start-up: storage location, the database file's lock, the start-up open,
-// then the sample data when the asset table is empty. On failure nothing was written to the
-// database or config.ini and no connection or lock is kept; the caller tells the user and stops.
-StartResult StartData(DataStore& store);
+// then the sample data when the asset table is empty. A damaged database file is offered to be
+// restored from a safety copy (questions.restoreDamaged): on yes, the damaged file is kept beside
+// the new one and the copy restored through the restore's proven path. On failure nothing was
+// written to the database or config.ini and no connection or lock is kept; the caller tells the
+// user and stops.
+StartResult StartData(DataStore& store, const StartQuestions& questions = {});
 
 // Closes the connection and gives up the database file's lock.
 void CloseData(DataStore& store);

@@ -22,6 +22,9 @@ enum class MessageButtons {
     // Yes and No, where Yes is the safe answer: the default, and what Escape and the close button
     // mean, so that only No itself does what cannot be undone.
     YesNoSafeYes,
+    // Yes and No, where No is the safe answer: the default, and what Escape and the close button
+    // mean, so that only Yes itself goes on.
+    YesNoSafeNo,
 };
 
 // The caption of the program's own messages.
@@ -36,14 +39,15 @@ inline QList<MessageAnswer> AnswersOf(MessageButtons buttons) {
         return {MessageAnswer::Ok, MessageAnswer::Cancel};
     case MessageButtons::YesNo:
     case MessageButtons::YesNoSafeYes:
+    case MessageButtons::YesNoSafeNo:
         return {MessageAnswer::Yes, MessageAnswer::No};
     }
     return {MessageAnswer::Ok};
 }
 
-// The answer of a message's default button: its first.
+// The answer of a message's default button: its first, unless the set says otherwise.
 inline MessageAnswer DefaultAnswer(MessageButtons buttons) {
-    return AnswersOf(buttons).front();
+    return buttons == MessageButtons::YesNoSafeNo ? MessageAnswer::No : AnswersOf(buttons).front();
 }
 
 // What Escape and the window's close button answer: the last button, unless that would be the

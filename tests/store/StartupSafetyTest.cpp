@@ -34,12 +34,12 @@ protected:
     std::filesystem::path Db() const { return folder / "kinvarlet.db"; }
 
     // A start that fails and leaves the database and config.ini exactly as they were.
-    void ExpectFailedStartWritesNothing(const std::filesystem::path& db) {
+    void ExpectFailedStartWritesNothing(const std::filesystem::path& db, StartFailure failure) {
         const std::string before = ReadBytes(db);
         const bool hadConfig = std::filesystem::exists(folder / "config.ini");
         const std::string config = hadConfig ? ReadBytes(folder / "config.ini") : "";
         const StartResult started = StartData(store);
-        EXPECT_EQ(started.failure, StartFailure::CannotOpen);
+        EXPECT_EQ(started.failure, failure);
         EXPECT_FALSE(store.db);
         EXPECT_TRUE(store.ledger.AssetList.empty());
         EXPECT_EQ(ReadBytes(db), before) << "the database file was written";
@@ -73,7 +73,7 @@ TEST_P(UnreadableTableTest, FirstStartFailsWithoutSchemaOrConfig) {
         OtherConnection other(Db());
         other.Exec(GetParam().sql);
     }
-    ExpectFailedStartWritesNothing(Db());
+    ExpectFailedStartWritesNothing(Db(), StartFailure::CannotOpen);
     OtherConnection check(Db());
     EXPECT_EQ(check.Integer("PRAGMA user_version;"), 0);
 }
@@ -111,7 +111,7 @@ TEST_F(StartupSafetyTest, DamageOnlyAWriteWouldMeetIsCaughtAtStart) {
                   SQLITE_OK);
         sqlite3_exec(other.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
     }
-    ExpectFailedStartWritesNothing(Db());
+    ExpectFailedStartWritesNothing(Db(), StartFailure::Damaged); // and no copy to offer
 }
 
 TEST_F(StartupSafetyTest, LegacyFileThatIsAFifoDoesNotBlock) {
@@ -148,7 +148,7 @@ TEST_F(StartupSafetyTest, SavePathCutAtTheReadLimitIsNeverCreated) {
     WriteBytes(folder / "config.ini", "[Settings]\nSavePath=" + real.string() + "\n");
     const std::filesystem::path cut = real.string().substr(0, IniValueCapacity);
 
-    ExpectFailedStartWritesNothing(real);
+    ExpectFailedStartWritesNothing(real, StartFailure::CannotOpen);
     EXPECT_FALSE(std::filesystem::exists(cut));
     EXPECT_FALSE(std::filesystem::exists(cut.string() + ".lock"));
 }

@@ -78,6 +78,8 @@ const char* ToString(MessageButtons buttons) {
         return "YesNo";
     case MessageButtons::YesNoSafeYes:
         return "YesNoSafeYes";
+    case MessageButtons::YesNoSafeNo:
+        return "YesNoSafeNo";
     }
     return "?";
 }

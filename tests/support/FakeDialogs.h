@@ -31,8 +31,8 @@ struct FileDialogCall {
 };
 
 // The Dialogs of the tests: records every call and answers from scripts. Each scripted answer is
-// used once, in order. Without one, a message box answers with its first button (the default:
-// OK or Yes) and a file dialog is cancelled. A scripted answer that is not one of the box's
+// used once, in order. Without one, a message box answers with its default button (the first
+// unless the set says otherwise) and a file dialog is cancelled. A scripted answer that is not one of the box's
 // buttons fails the test.
 class FakeDialogs : public Dialogs {
 public:

@@ -32,11 +32,12 @@ namespace {
 struct BoxCase {
     const char* name;
     MessageButtons buttons;
-    QStringList captions; // in order; the first is the default
+    QStringList captions; // in order
     QMessageBox::StandardButton clickFirst;
     MessageAnswer firstAnswer;
     QMessageBox::StandardButton clickLast;
     MessageAnswer lastAnswer;
+    qsizetype defaultIndex = 0; // the default button's place in captions
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) {
@@ -60,7 +61,7 @@ TEST_P(MessageBoxTest, ButtonsReadAsOnAJapaneseSystem) {
     // The layout may order buttons its own way; the set and the default are what count.
     EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()), QSet<QString>(c.captions.begin(), c.captions.end()));
     ASSERT_NE(box->defaultButton(), nullptr);
-    EXPECT_EQ(box->defaultButton()->text().remove(u'&'), c.captions.front());
+    EXPECT_EQ(box->defaultButton()->text().remove(u'&'), c.captions[c.defaultIndex]);
 }
 
 TEST_P(MessageBoxTest, AnswersWithTheClickedButton) {
@@ -81,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"YesNo", MessageButtons::YesNo, {u"はい(Y)"_s, u"いいえ(N)"_s}, QMessageBox::Yes,
                               MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No},
                       BoxCase{"YesNoSafeYes", MessageButtons::YesNoSafeYes, {u"はい(Y)"_s, u"いいえ(N)"_s},
-                              QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No}),
+                              QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No},
+                      BoxCase{"YesNoSafeNo", MessageButtons::YesNoSafeNo, {u"はい(Y)"_s, u"いいえ(N)"_s},
+                              QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct IconCase {
@@ -110,7 +113,8 @@ TEST(MessageBox, EscapeAndTheCloseButtonAnswerAsTheSetSays) {
     const EscapeCase cases[] = {{MessageButtons::Ok, MessageAnswer::Ok},
                                 {MessageButtons::OkCancel, MessageAnswer::Cancel},
                                 {MessageButtons::YesNo, MessageAnswer::No},
-                                {MessageButtons::YesNoSafeYes, MessageAnswer::Yes}};
+                                {MessageButtons::YesNoSafeYes, MessageAnswer::Yes},
+                                {MessageButtons::YesNoSafeNo, MessageAnswer::No}};
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(ToString(c.buttons));
         EXPECT_EQ(EscapeAnswer(c.buttons), c.escape);

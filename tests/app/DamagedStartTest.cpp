@@ -1,0 +1,193 @@
+// A start on a damaged database file: the window can never open, so 設定 → 復元 is out of reach.
+// The start offers the most recent safety copy that a restore would take, keeps the damaged file
+// beside it, and touches nothing when the user says no.
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "store/SafetyCopy.h"
+#include "store/StoreTestSupport.h"
+#include "store/OpenStore.h"
+#include "support/FakeDialogs.h"
+#include "support/FixedClock.h"
+#include "support/MessageBoxDriver.h"
+#include "support/TempAppData.h"
+#include "ui/QtDialogs.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace kinvarlet {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using storetest::Asset;
+using storetest::DamageLastLeaf;
+using storetest::FolderNames;
+using storetest::ReadBytes;
+using storetest::ReadLists;
+using storetest::U16;
+using storetest::WriteBytes;
+using storetest::WriteLists;
+
+// Sets when a file was last written, as a local time.
+void SetMadeAt(const std::filesystem::path& file, const LocalTime& when) {
+    std::tm local{};
+    local.tm_year = when.year - 1900;
+    local.tm_mon = when.month - 1;
+    local.tm_mday = when.day;
+    local.tm_hour = when.hour;
+    local.tm_min = when.minute;
+    local.tm_sec = when.second;
+    local.tm_isdst = -1;
+    const auto system = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(system));
+}
+
+const std::vector<AssetRecord> LatestAssets{Asset(2026, 4, 14, 5000000, u"最新")};
+
+class DamagedStartTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        // Yesterday's start: the data, the day's copy and a copy before a reset.
+        clock.Set(LocalTime{2026, 4, 14, 8, 0, 0});
+        {
+            FakeDialogs quiet;
+            Application first(quiet, clock);
+            ASSERT_TRUE(first.Start());
+            ASSERT_TRUE(MakeSafetyCopy(first.Store(), SafetyCopyKind::BeforeReset, {2026, 4, 14, 9, 30, 0}));
+            first.Store().ledger.AssetList = LatestAssets;
+            ASSERT_TRUE(SaveAssets(first.Store()));
+            ASSERT_TRUE(MakeSafetyCopy(first.Store(), SafetyCopyKind::BeforeRestore, {2026, 4, 14, 18, 5, 0}));
+        }
+        SetMadeAt(Copy("kinvarlet_daily_20260414.db"), {2026, 4, 14, 8, 0, 0});
+        SetMadeAt(Copy("kinvarlet_before-reset_20260414_093000.db"), {2026, 4, 14, 9, 30, 0});
+        SetMadeAt(Copy("kinvarlet_before-restore_20260414_180500.db"), {2026, 4, 14, 18, 5, 0});
+        // Today the file is damaged.
+        ASSERT_NE(DamageLastLeaf(Db(), "assets"), 0);
+        damagedBytes = ReadBytes(Db());
+        config = ReadBytes(appData.UserFolder() / "config.ini");
+        clock.Set(LocalTime{2026, 4, 15, 10, 30, 0});
+    }
+
+    std::filesystem::path Db() const { return appData.UserFolder() / "kinvarlet.db"; }
+    std::filesystem::path Backups() const { return appData.UserFolder() / "backups"; }
+    std::filesystem::path Copy(const std::string& name) const { return Backups() / name; }
+    std::filesystem::path Kept() const { return appData.UserFolder() / "kinvarlet.db.damaged-20260415_103000"; }
+
+    QString Offer(const QString& made) const {
+        return u"データベースファイルが壊れているため開けませんでした。\n"_s + QString::fromStdString(Db().string()) +
+               u"\n\n"_s + made + u" のコピーから復元しますか？\n壊れたファイルは kinvarlet.db.damaged-20260415_103000 として残します。"_s;
+    }
+
+    // Nothing was touched: the damaged file as it was, nothing beside it, config.ini unchanged.
+    void ExpectUntouched() {
+        EXPECT_TRUE(storetest::HoldsBytes(Db(), damagedBytes));
+        EXPECT_FALSE(std::filesystem::exists(Kept()));
+        EXPECT_EQ(ReadBytes(appData.UserFolder() / "config.ini"), config);
+        EXPECT_FALSE(std::filesystem::exists(Copy("kinvarlet_daily_20260415.db"))) << "no copy of a damaged file";
+    }
+
+    TempAppData appData;
+    FixedClock clock;
+    FakeDialogs dialogs;
+    std::string damagedBytes;
+    std::string config;
+};
+
+TEST_F(DamagedStartTest, YesRestoresTheMostRecentCopyAndKeepsTheDamagedFile) {
+    dialogs.QueueAnswer(MessageAnswer::Yes);
+    Application app(dialogs, clock);
+    ASSERT_TRUE(app.Start());
+
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const MessageCall& asked = dialogs.Messages().front();
+    EXPECT_EQ(asked.owner, nullptr);
+    EXPECT_EQ(asked.caption, u"Kinvarlet"_s);
+    EXPECT_EQ(asked.text, Offer(u"2026/04/14 18:05"_s));
+    EXPECT_EQ(asked.icon, MessageIcon::Warning);
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNoSafeNo);
+
+    EXPECT_TRUE(storetest::HoldsBytes(Kept(), damagedBytes)) << "the damaged file is kept, never deleted";
+    EXPECT_EQ(app.Store().ledger.AssetList, LatestAssets);
+    EXPECT_NE(app.Window(), nullptr);
+    app.Window()->close();
+    EXPECT_EQ(ReadLists(Db()).assets, LatestAssets);
+}
+
+TEST_F(DamagedStartTest, NoEndsAndTouchesNothing) {
+    dialogs.QueueAnswer(MessageAnswer::No);
+    Application app(dialogs, clock);
+    EXPECT_FALSE(app.Start());
+    ASSERT_EQ(dialogs.Messages().size(), 1u) << "the question says it all";
+    EXPECT_EQ(app.Window(), nullptr);
+    ExpectUntouched();
+}
+
+TEST_F(DamagedStartTest, OnlyACopyThatWouldRestoreIsOffered) {
+    // The most recent copy is damaged too, and a copy before a move (another file's data) is never
+    // offered however recent.
+    ASSERT_NE(DamageLastLeaf(Copy("kinvarlet_before-restore_20260414_180500.db"), "assets"), 0);
+    ASSERT_TRUE(WriteLists(Copy("kinvarlet_before-move_20260414_200000.db"), {Asset(2020, 1, 1, 1)}));
+    SetMadeAt(Copy("kinvarlet_before-move_20260414_200000.db"), {2026, 4, 14, 20, 0, 0});
+    dialogs.QueueAnswer(MessageAnswer::Yes);
+    Application app(dialogs, clock);
+    ASSERT_TRUE(app.Start());
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages().front().text, Offer(u"2026/04/14 09:30"_s));
+    EXPECT_EQ(app.Store().ledger.AssetList, ReadLists(Copy("kinvarlet_before-reset_20260414_093000.db")).assets);
+}
+
+TEST_F(DamagedStartTest, ACopyWithoutSnapshotsGetsNoSampleData) {
+    // The household had deleted every snapshot: the restored copy is their data, not a first start.
+    const std::vector<IncomeRecord> incomes{Income(2026, 4, 10, 300000, 0, u"給与")};
+    ASSERT_TRUE(WriteLists(Copy("kinvarlet_before-reset_20260414_200000.db"), {}, incomes));
+    SetMadeAt(Copy("kinvarlet_before-reset_20260414_200000.db"), {2026, 4, 14, 20, 0, 0});
+    dialogs.QueueAnswer(MessageAnswer::Yes);
+    Application app(dialogs, clock);
+    ASSERT_TRUE(app.Start());
+    EXPECT_TRUE(app.Store().ledger.AssetList.empty());
+    EXPECT_EQ(app.Store().ledger.IncomeList, incomes);
+    app.Window()->close();
+    EXPECT_TRUE(ReadLists(Db()).assets.empty());
+}
+
+TEST_F(DamagedStartTest, WithoutACopyTheMessageNamesTheCopiesFolder) {
+    for (const auto& name : FolderNames(Backups())) {
+        std::filesystem::remove(Copy(name));
+    }
+    Application app(dialogs, clock);
+    EXPECT_FALSE(app.Start());
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const MessageCall& told = dialogs.Messages().front();
+    EXPECT_EQ(told.text, u"データベースを開けませんでした。\nコピーの保存先: "_s +
+                             QString::fromStdString(Backups().string()) + u"/"_s);
+    EXPECT_EQ(told.icon, MessageIcon::Error);
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
+    ExpectUntouched();
+}
+
+// The real question, dismissed without choosing: Escape, the close button and Return all mean no.
+class DamagedStartDismissedTest : public DamagedStartTest,
+                                  public ::testing::WithParamInterface<MessageBoxDriver::Action> {};
+
+TEST_P(DamagedStartDismissedTest, EndsAndTouchesNothing) {
+    QtDialogs real;
+    Application app(real, clock);
+    MessageBoxDriver driver(GetParam());
+    EXPECT_FALSE(app.Start());
+    EXPECT_EQ(driver.Texts(), QStringList{Offer(u"2026/04/14 18:05"_s)});
+    ExpectUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dismissed, DamagedStartDismissedTest,
+                         ::testing::Values(MessageBoxDriver::PressEscape, MessageBoxDriver::CloseWindow,
+                                           MessageBoxDriver::PressDefault));
+
+} // namespace
+
+} // namespace kinvarlet
