@@ -77,16 +77,14 @@ TEST(AssetListCells, ExtremeTotalsGiveTheExactChange) {
 }
 
 TEST(AssetListColumns, HeadingsWidthsAndKinds) {
-    const char* headers[] = {"日付", "総資産", "前回比", "メモ", "編集", "削除"};
-    const int widths[] = {90, 110, 130, 120, 56, 56};
     using enum ReportColumnKind;
     // The memo's tooltip shows all of it; the action cells are centred and act when pressed.
-    const ReportColumnKind kinds[] = {Text, Text, Text, Memo, Action, Action};
-    for (size_t i = 0; i < AssetListColumns.size(); ++i) {
-        EXPECT_EQ(U8(AssetListColumns[i].header), headers[i]);
-        EXPECT_EQ(AssetListColumns[i].width, widths[i]);
-        EXPECT_EQ(AssetListColumns[i].kind, kinds[i]);
-    }
+    entrytest::ExpectColumns(AssetListColumns, {{"日付", 90, Text},
+                                                {"総資産", 110, Text},
+                                                {"前回比", 130, Text},
+                                                {"メモ", 120, Memo},
+                                                {"編集", 56, Action},
+                                                {"削除", 56, Action}});
 }
 
 } // namespace

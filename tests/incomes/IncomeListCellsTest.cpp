@@ -26,6 +26,7 @@ TEST(IncomeListCells, TextsOfEveryCategoryAndAmount) {
         {Income(2026, 4, 10, 1000, 2), "2026/04/10", "￥1,000", "その他"},
         {Income(2026, 4, 1, 5, -1), "2026/04/01", "￥5", "その他"},
         {Income(2026, 3, 31, 7, 3), "2026/03/31", "￥7", "その他"},
+        {Income(2026, 3, 30, 8, INT32_MIN), "2026/03/30", "￥8", "その他"},
         {Income(2026, 3, 1, -250000, 0), "2026/03/01", "￥250,000", "給与"}, // stored negative: no sign
     };
     std::vector<IncomeRecord> list;
@@ -44,25 +45,14 @@ TEST(IncomeListCells, TextsOfEveryCategoryAndAmount) {
 }
 
 TEST(IncomeListColumns, HeadingsWidthsAndKinds) {
-    const char* headers[] = {"日付", "金額", "区分", "メモ", "編集", "削除"};
-    const int widths[] = {90, 110, 90, 160, 56, 56};
     using enum ReportColumnKind;
     // The memo's tooltip shows all of it; the action cells are centred and act when pressed.
-    const ReportColumnKind kinds[] = {Text, Text, Text, Memo, Action, Action};
-    for (size_t i = 0; i < IncomeListColumns.size(); ++i) {
-        EXPECT_EQ(U8(IncomeListColumns[i].header), headers[i]);
-        EXPECT_EQ(IncomeListColumns[i].width, widths[i]);
-        EXPECT_EQ(IncomeListColumns[i].kind, kinds[i]);
-    }
-}
-
-TEST(IncomeCategory, NamesAndTheCatchAll) {
-    const std::pair<int32_t, const char*> cases[] = {{0, "給与"},          {1, "副収入"},  {2, "その他"},
-                                                     {3, "その他"},        {-1, "その他"}, {7, "その他"},
-                                                     {INT32_MIN, "その他"}};
-    for (const auto& [category, name] : cases) {
-        EXPECT_EQ(U8(CategoryName(category)), name) << category;
-    }
+    entrytest::ExpectColumns(IncomeListColumns, {{"日付", 90, Text},
+                                                 {"金額", 110, Text},
+                                                 {"区分", 90, Text},
+                                                 {"メモ", 160, Memo},
+                                                 {"編集", 56, Action},
+                                                 {"削除", 56, Action}});
 }
 
 } // namespace
