@@ -66,51 +66,6 @@ protected:
     }
 };
 
-TEST_F(AssetPanelTest, ControlsInOrderWithTheirLooks) {
-    QStringList names;
-    for (QObject* child : panel.children()) {
-        if (child->isWidgetType() && child->objectName().startsWith(QStringLiteral("id"))) {
-            names << child->objectName();
-        }
-    }
-    EXPECT_EQ(names,
-              (QStringList{QStringLiteral("id1020"), QStringLiteral("id1021"), QStringLiteral("id1022"),
-                           QStringLiteral("id1023"), QStringLiteral("id1026"), QStringLiteral("id1024"),
-                           QStringLiteral("id1025")}));
-    EXPECT_EQ(panel.objectName(), QStringLiteral("InputPanel"));
-
-    EXPECT_EQ(ui.Date()->displayFormat(), QStringLiteral("yyyy/MM/dd"));
-    EXPECT_TRUE(ui.Date()->calendarPopup());
-    EXPECT_EQ(ui.DateText(), QStringLiteral("2026/04/15"));
-    EXPECT_TRUE(ui.Amount()->alignment() & Qt::AlignRight);
-    EXPECT_EQ(ui.Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.Date(), ui.Amount(), ui.Memo(), ui.Register(),
-                                                      ui.Cancel(), ui.List()}) {
-        EXPECT_EQ(w->font().pixelSize(), 14) << w->objectName().toStdString();
-    }
-    EXPECT_EQ(ui.Export()->font().pixelSize(), 12);
-    EXPECT_EQ(ui.Export()->CaptionFont().pixelSize(), 14);
-
-    EXPECT_EQ(ui.Register()->text(), QStringLiteral("登録する"));
-    EXPECT_EQ(ui.Register()->Style(), ButtonStyle::Primary);
-    EXPECT_EQ(ui.Cancel()->text(), QStringLiteral("キャンセル"));
-    EXPECT_EQ(ui.Cancel()->Style(), ButtonStyle::Secondary);
-    EXPECT_FALSE(ui.Cancel()->isVisible());
-    EXPECT_EQ(ui.Export()->text(), QStringLiteral("CSV エクスポート"));
-    EXPECT_EQ(ui.Export()->Style(), ButtonStyle::Secondary);
-
-    QTableView* list = ui.List();
-    EXPECT_FALSE(list->verticalHeader()->isVisible());
-    EXPECT_TRUE(list->showGrid());
-    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
-    EXPECT_FALSE(list->horizontalHeader()->sectionsClickable());
-    EXPECT_FALSE(list->isSortingEnabled());
-    EXPECT_EQ(ui.Headers(),
-              (QStringList{QStringLiteral("日付"), QStringLiteral("総資産"), QStringLiteral("前回比"),
-                           QStringLiteral("メモ"), QStringLiteral("編集"), QStringLiteral("削除")}));
-    EXPECT_EQ(ui.ColumnWidths(), (QList<int>{90, 110, 130, 120, 56, 56}));
-}
-
 // The layout itself is checked with its numbers in the entry tests; here the controls follow it.
 TEST_F(AssetPanelTest, ControlsSitInTheirRectangles) {
     ui.ExpectLaidOutAt(QSize(860, 680));

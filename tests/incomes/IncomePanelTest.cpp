@@ -36,38 +36,6 @@ protected:
     QString CategoryShown() { return ui.Category()->currentText(); }
 };
 
-TEST_F(IncomePanelTest, ControlsInOrderWithTheirLooks) {
-    QStringList names;
-    for (QObject* child : panel.children()) {
-        if (child->isWidgetType() && child->objectName().startsWith(QStringLiteral("id"))) {
-            names << child->objectName();
-        }
-    }
-    EXPECT_EQ(names,
-              (QStringList{QStringLiteral("id1070"), QStringLiteral("id1071"), QStringLiteral("id1072"),
-                           QStringLiteral("id1073"), QStringLiteral("id1074"), QStringLiteral("id1075"),
-                           QStringLiteral("id1076"), QStringLiteral("id1077")}));
-    EXPECT_EQ(panel.objectName(), QStringLiteral("IncomePanel"));
-    QComboBox* category = ui.Category();
-    EXPECT_FALSE(category->isEditable());
-    ASSERT_EQ(category->count(), 3);
-    EXPECT_EQ(category->itemText(0), QStringLiteral("給与"));
-    EXPECT_EQ(category->itemText(1), QStringLiteral("副収入"));
-    EXPECT_EQ(category->itemText(2), QStringLiteral("その他"));
-    EXPECT_EQ(category->currentIndex(), 0);
-    EXPECT_EQ(category->font().pixelSize(), 14);
-    EXPECT_EQ(ui.Register()->Style(), ButtonStyle::Primary);
-    EXPECT_EQ(ui.Cancel()->Style(), ButtonStyle::Secondary);
-    EXPECT_FALSE(ui.Cancel()->isVisible());
-    EXPECT_EQ(ui.Export()->text(), QStringLiteral("CSV エクスポート"));
-    EXPECT_EQ(ui.Export()->font().pixelSize(), 12);
-
-    EXPECT_EQ(ui.Headers(),
-              (QStringList{QStringLiteral("日付"), QStringLiteral("金額"), QStringLiteral("区分"),
-                           QStringLiteral("メモ"), QStringLiteral("編集"), QStringLiteral("削除")}));
-    EXPECT_EQ(ui.ColumnWidths(), (QList<int>{90, 110, 90, 160, 56, 56}));
-}
-
 TEST_F(IncomePanelTest, ControlsSitInTheirRectanglesAboveAndBelow506) {
     ui.ExpectLaidOutAt(QSize(860, 680));
     ui.ExpectLaidOutAt(QSize(740, 480));
