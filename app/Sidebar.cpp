@@ -12,6 +12,9 @@ namespace kinvarlet {
 namespace {
 
 constexpr int SelectionBarWidth = 3;
+constexpr int TitleTextLeft = 12;
+constexpr int ItemTextLeft = 16;
+constexpr int TextRightInset = 4; // texts end this far inside the sidebar's right edge
 
 } // namespace
 
@@ -42,7 +45,7 @@ void AssetSidebar::paintEvent(QPaintEvent*) {
     const int h = height();
     painter.fillRect(0, 0, w, h, Theme::SidebarBackground);
     painter.fillRect(0, SidebarTitleBottom - 1, w, 1, Theme::SidebarSeparator);
-    DrawTextLine(painter, Rect{12, 0, w - 4, SidebarTitleBottom}, QStringLiteral("Kinvarlet"), fonts_.FontBold,
+    DrawTextLine(painter, Rect{TitleTextLeft, 0, w - TextRightInset, SidebarTitleBottom}, QStringLiteral("Kinvarlet"), fonts_.FontBold,
                  Theme::SidebarActiveText, Qt::AlignLeft | Qt::AlignVCenter);
     for (int item = 0; item < SidebarSettingsIndex; ++item) {
         PaintItem(painter, item);
@@ -61,7 +64,7 @@ void AssetSidebar::PaintItem(QPainter& painter, int item) {
     if (selected) {
         painter.fillRect(ToQRect(Rect{row.left, row.top, SelectionBarWidth, row.bottom}), Theme::SidebarSelectionBar);
     }
-    DrawTextLine(painter, Rect{16, row.top, row.right - 4, row.bottom}, SidebarItemText(item), fonts_.FontNormal,
+    DrawTextLine(painter, Rect{ItemTextLeft, row.top, row.right - TextRightInset, row.bottom}, SidebarItemText(item), fonts_.FontNormal,
                  highlighted ? Theme::SidebarActiveText : Theme::SidebarInactiveText, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -1,5 +1,6 @@
 #include "panels/dashboard/DashboardPainting.h"
 
+#include "ui/PanelMetrics.h"
 #include "ui/ToQString.h"
 
 #include <QPainter>
@@ -8,10 +9,10 @@ namespace kinvarlet {
 
 namespace {
 
-// A section title inside a card: bold, secondary colour, on the card's first 28 px below 16.
+// A section title inside a card: bold, secondary colour, in the card's title row.
 void DrawCardTitle(QPainter& painter, const Rect& card, const QString& text, const Fonts& fonts) {
-    DrawTextLine(painter, Rect{card.left + 16, card.top + 16, card.right - 16, card.top + 44}, text,
-                 fonts.FontBold, Theme::TextSecondary, Qt::AlignLeft | Qt::AlignVCenter);
+    DrawTextLine(painter, CardTitleRect(card), text, fonts.FontBold, Theme::TextSecondary,
+                 Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 constexpr int TopLeft = Qt::AlignLeft | Qt::AlignTop;
@@ -20,8 +21,8 @@ constexpr int TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 void DrawSummaryCard(QPainter& painter, const Rect& rect, const CardText& card, const Fonts& fonts) {
     DrawCard(painter, rect);
-    const int left = rect.left + 16;
-    const int right = rect.right - 16;
+    const int left = rect.left + CardPadding;
+    const int right = rect.right - CardPadding;
     DrawTextLine(painter, Rect{left, rect.top + 10, right, rect.top + 24}, ToQString(card.title),
                  fonts.FontSmall, Theme::TextMuted, TopLeft, true);
     DrawTextLine(painter, Rect{left, rect.top + 26, right, rect.top + 54}, ToQString(card.value),
@@ -63,8 +64,8 @@ void PaintDashboard(QPainter& painter, const DashboardLayout& layout, const Summ
     DrawCardTitle(painter, layout.chartSection, ChartSectionTitle, fonts);
     // The legend sits just under the chart window.
     DrawTextLine(painter,
-                 Rect{layout.chartSection.left + 16, layout.miniChart.bottom + 6,
-                      layout.chartSection.right - 16, layout.miniChart.bottom + 22},
+                 Rect{layout.chartSection.left + CardPadding, layout.miniChart.bottom + 6,
+                      layout.chartSection.right - CardPadding, layout.miniChart.bottom + 22},
                  ChartLegendText, fonts.FontSmall, Theme::TextMuted, TopLeft);
     DrawCardTitle(painter, layout.historySection, HistorySectionTitle, fonts);
 

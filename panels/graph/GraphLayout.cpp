@@ -1,20 +1,40 @@
 #include "panels/graph/GraphLayout.h"
 
 #include "panels/graph/BarChartGeometry.h"
+#include "ui/PanelMetrics.h"
 
 namespace kinvarlet {
 
+namespace {
+
+// The tab buttons side by side under the header, on a 2-px rule; the period selector under them.
+constexpr int TabWidth = 120;
+constexpr int TabBottom = 82;
+constexpr int TabRuleTop = 80;
+constexpr int PeriodComboTop = 90;
+constexpr int PeriodComboBottom = 114;
+// The card holds the chart, then its legend; the layout does not follow the height.
+constexpr int CardTop = PeriodComboBottom + 8; // 122
+constexpr int CardBottom = 400;
+constexpr int ChartTop = CardTop + CardPadding; // 138
+constexpr int ChartBottom = 358;
+constexpr int LegendTop = 364;
+constexpr int LegendBottom = 384;
+
+} // namespace
+
 GraphLayout LayoutGraphPanel(int width) {
     GraphLayout layout;
-    layout.title = Rect{24, 16, width - 24, 46};
+    layout.title = SectionHeaderRect(width);
     for (int i = 0; i < GraphTabCount; ++i) {
-        layout.tabButtons[static_cast<size_t>(i)] = Rect{24 + 120 * i, 54, 144 + 120 * i, 82};
+        const int left = PanelMargin + TabWidth * i;
+        layout.tabButtons[static_cast<size_t>(i)] = Rect{left, FirstCardTop, left + TabWidth, TabBottom};
     }
-    layout.tabRule = Rect{24, 80, width - 24, 82};
-    layout.periodCombo = Rect{24, 90, 144, 114};
-    layout.card = Rect{24, 122, width - 24, 400};
-    layout.chart = Rect{40, 138, width - 40, 358};
-    layout.legend = Rect{40, 364, width - 40, 384};
+    layout.tabRule = Rect{PanelMargin, TabRuleTop, width - PanelMargin, TabBottom};
+    layout.periodCombo = Rect{PanelMargin, PeriodComboTop, PanelMargin + TabWidth, PeriodComboBottom};
+    layout.card = Rect{PanelMargin, CardTop, width - PanelMargin, CardBottom};
+    layout.chart = Rect{ContentInset, ChartTop, width - ContentInset, ChartBottom};
+    layout.legend = Rect{ContentInset, LegendTop, width - ContentInset, LegendBottom};
     return layout;
 }
 

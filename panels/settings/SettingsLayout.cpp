@@ -1,36 +1,61 @@
 #include "panels/settings/SettingsLayout.h"
 
+#include "ui/PanelMetrics.h"
+
 namespace kinvarlet {
+
+namespace {
+
+constexpr int CardBottom = 254;
+// The four rows under the card's heading, each RowHeight tall; a row's button stands ButtonInset
+// below its top.
+constexpr int FirstRowTop = 102;
+constexpr int RowHeight = 36;
+constexpr int ButtonInset = 5;
+constexpr int ButtonWidth = 160;
+constexpr int ButtonHeight = 26;
+constexpr int LabelRight = 170;
+constexpr int ValueLeft = 186;
+// The path ends at PathRight, left of the change button, which stands ChangeButtonGap after it.
+constexpr int PathRight = 406;
+constexpr int ChangeButtonGap = 8;
+constexpr int HeadingHeight = 22; // "データ", above the rule
+constexpr int RuleY = 94;
+
+Rect ButtonAt(int left, int rowTop) {
+    return Rect{left, rowTop + ButtonInset, left + ButtonWidth, rowTop + ButtonInset + ButtonHeight};
+}
+
+} // namespace
 
 SettingsLayout LayoutSettingsPanel(int width, int height) {
     SettingsLayout layout;
     layout.width = width;
     layout.height = height;
-    layout.title = Rect{24, 16, width - 24, 46};
-    layout.card = Rect{24, 54, width - 24, 254};
-    layout.rowTops = {102, 138, 174, 210};
-    layout.valueLeft = 186;
-    // The change button stands right of the path text, which ends at 406.
-    layout.changeButton = Rect{414, 107, 574, 133};
-    layout.backupButton = Rect{186, 143, 346, 169};
-    layout.resetButton = Rect{186, 179, 346, 205};
-    layout.restoreButton = Rect{186, 215, 346, 241};
+    layout.title = SectionHeaderRect(width);
+    layout.card = Rect{PanelMargin, FirstCardTop, width - PanelMargin, CardBottom};
+    for (size_t i = 0; i < layout.rowTops.size(); ++i) {
+        layout.rowTops[i] = FirstRowTop + RowHeight * static_cast<int>(i);
+    }
+    layout.valueLeft = ValueLeft;
+    layout.changeButton = ButtonAt(PathRight + ChangeButtonGap, layout.rowTops[0]);
+    layout.backupButton = ButtonAt(ValueLeft, layout.rowTops[1]);
+    layout.resetButton = ButtonAt(ValueLeft, layout.rowTops[2]);
+    layout.restoreButton = ButtonAt(ValueLeft, layout.rowTops[3]);
     return layout;
 }
 
 SettingsCardParts LayoutSettingsCard(const SettingsLayout& layout) {
     SettingsCardParts parts;
-    const Rect& card = layout.card;
-    parts.groupHeading = Rect{card.left + 16, card.top + 16, card.right - 16, card.top + 38};
-    parts.ruleY = 94;
-    parts.ruleLeft = 40;
-    parts.ruleRight = layout.width - 40;
+    parts.groupHeading = CardTitleRect(layout.card, HeadingHeight);
+    parts.ruleY = RuleY;
+    parts.ruleLeft = ContentInset;
+    parts.ruleRight = layout.width - ContentInset;
     for (size_t i = 0; i < parts.rowLabels.size(); ++i) {
         const int top = layout.rowTops[i];
-        parts.rowLabels[i] = Rect{40, top, 170, top + 36};
+        parts.rowLabels[i] = Rect{ContentInset, top, LabelRight, top + RowHeight};
     }
-    // The path ends at 406, left of the change button at 414.
-    parts.databasePath = Rect{layout.valueLeft, layout.rowTops[0], 406, layout.rowTops[0] + 36};
+    parts.databasePath = Rect{layout.valueLeft, layout.rowTops[0], PathRight, layout.rowTops[0] + RowHeight};
     return parts;
 }
 
