@@ -2,6 +2,7 @@
 
 #include "store/DataStore.h"
 #include "store/DatabaseLock.h"
+#include "store/SafetyCopy.h"
 #include "store/StoragePaths.h"
 #include "store/TableWrites.h"
 
@@ -14,6 +15,10 @@ bool ChangeSavePath(DataStore& store, const std::u16string& requested) {
     // The next start must find the data again: a path that config.ini would not give back whole
     // (or would take for an old CSV setting) is refused before anything is written.
     if (!IsStorableSavePath(newPath)) {
+        return false;
+    }
+    // Copies come and go in the safety-copy folder: the data would be pruned away there.
+    if (LiesInSafetyCopyFolder(newPath)) {
         return false;
     }
     // Another Kinvarlet's file is never written over. The file this process holds already (under

@@ -207,6 +207,30 @@ std::vector<SafetyCopyFile> SafetyCopiesNewestFirst(std::initializer_list<Safety
     return copies;
 }
 
+bool LiesInSafetyCopyFolder(const std::u16string& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(Folder().parent_path(), ec);
+    const std::filesystem::path target = std::filesystem::weakly_canonical(ToFsPath(ResolveSavePath(path)), ec);
+    if (folder.empty() || target.empty()) {
+        return false;
+    }
+    // By name, for a folder that is not there yet; by identity, for one reached another way (a
+    // bind mount, say).
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (end == folder.end()) {
+        return true;
+    }
+    for (std::filesystem::path above = target.parent_path(); !above.empty(); above = above.parent_path()) {
+        if (std::filesystem::equivalent(above, folder, ec) && !ec) {
+            return true;
+        }
+        if (above == above.root_path()) {
+            break;
+        }
+    }
+    return false;
+}
+
 void NarrowSafetyCopies() {
     const std::filesystem::path folder = Folder();
     NarrowToOwner(folder);

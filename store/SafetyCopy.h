@@ -42,6 +42,11 @@ struct SafetyCopyFile {
 // The copies of the kinds in the folder, the most recently written first.
 std::vector<SafetyCopyFile> SafetyCopiesNewestFirst(std::initializer_list<SafetyCopyKind> kinds);
 
+// Whether the database path (a relative one lies in the per-user folder) is in the safety-copy
+// folder or a folder below it, under any spelling: the data never live there, where copies come
+// and go.
+bool LiesInSafetyCopyFolder(const std::u16string& path);
+
 // Takes group and others' permissions away from the folder and the copies in it, which an older
 // version made with the usual mode.
 void NarrowSafetyCopies();

@@ -192,7 +192,7 @@ StartResult StartData(DataStore& store, const StartQuestions& questions) {
     // Folders and copies an older version made with the usual mode become the user's alone.
     NarrowToOwner(ToFsPath(GetAppDataFolder()));
     NarrowSafetyCopies();
-    RemoveLeftovers();
+    RemoveLeftovers(store.paths.DatabasePath);
     // A copy restored in place of a damaged file is the user's data, even with no snapshot in it.
     if (store.ledger.AssetList.empty() && !restored) {
         SeedSampleData(store);

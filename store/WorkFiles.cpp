@@ -1,9 +1,11 @@
 #include "store/WorkFiles.h"
 
+#include "store/FileIdentity.h"
 #include "store/PrivateFiles.h"
 #include "store/StoragePaths.h"
 #include "store/Utf.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -138,12 +140,24 @@ WorkFolder::~WorkFolder() {
     close(fd_);
 }
 
-void RemoveLeftovers() {
+void RemoveLeftovers(const std::u16string& databasePath) {
     std::error_code ec;
+    const std::filesystem::path database = std::filesystem::weakly_canonical(ToFsPath(databasePath), ec);
+    // Whether the entry is the database in use or a folder holding it.
+    const auto holdsTheDatabase = [&](const std::filesystem::directory_entry& entry) {
+        std::error_code unknown;
+        const std::filesystem::path named = std::filesystem::weakly_canonical(entry.path(), unknown);
+        const auto [end, rest] = std::mismatch(named.begin(), named.end(), database.begin(), database.end());
+        return unknown || database.empty() || end == named.end() ||
+               SameFile(Utf8ToUtf16(entry.path().string()), databasePath);
+    };
     const std::filesystem::path copies = ToFsPath(SafetyCopyFolder());
     for (const auto& entry : std::filesystem::directory_iterator(copies, ec)) {
         const std::string name = entry.path().filename().string();
         if (!StartsWith(name, ".kinvarlet_")) {
+            continue;
+        }
+        if (holdsTheDatabase(entry)) {
             continue;
         }
         if (EndsWith(name, TemporaryEnding)) {
@@ -167,7 +181,7 @@ void RemoveLeftovers() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::error_code typeError;
         if (!StartsWith(entry.path().filename().string(), WorkFolderPrefix) ||
-            !entry.is_directory(typeError) || entry.is_symlink(typeError)) {
+            !entry.is_directory(typeError) || entry.is_symlink(typeError) || holdsTheDatabase(entry)) {
             continue;
         }
         const int fd = LockIfFree(entry.path(), O_DIRECTORY);

@@ -5,6 +5,7 @@
 // Kinvarlet (on another database, sharing the per-user folder) is still writing.
 
 #include <filesystem>
+#include <string>
 
 namespace kinvarlet {
 
@@ -49,7 +50,8 @@ private:
 };
 
 // Removes what copies and restores killed half-way left: temporary files and journals in the
-// safety-copy folder and work folders in the per-user folder that no running program holds.
-void RemoveLeftovers();
+// safety-copy folder and work folders in the per-user folder that no running program holds. The
+// database in use (databasePath) is never among them, whatever its name.
+void RemoveLeftovers(const std::u16string& databasePath);
 
 } // namespace kinvarlet

@@ -118,6 +118,11 @@ void SettingsPanel::ChangeSaveLocation() {
     }
     // Moving onto an existing file replaces its tables: keep a copy of what it held.
     const std::u16string target = chosen->toStdU16String();
+    // Refused before a copy of the target is made: that copy would go into the very folder.
+    if (LiesInSafetyCopyFolder(target)) {
+        Tell(QStringLiteral("保存場所の変更に失敗しました。\nbackups フォルダーの中には移動できません。"), false);
+        return;
+    }
     if (!SafetyCopyOrConsent(MakeSafetyCopyOfFile(target, SafetyCopyKind::BeforeMove, context_.clock.Now()))) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "SettingsTestSupport.h"
+#include "store/ChangeSavePath.h"
 
 #include <sqlite3.h>
 
@@ -83,6 +84,66 @@ TEST_F(ChangeLocationTest, ToAFolderThatCannotBeCreatedKeepsTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(Folder() / "missing"));
     ExpectShown(file, target);
     EXPECT_TRUE(SaveAssets(pc.store));
+}
+
+// Copies come and go in backups/: the data are never moved there, however the folder is reached
+// and whether or not it exists yet. Nothing is copied, written or switched.
+struct IntoBackupsCase {
+    const char* name;
+    const char* target; // below the per-user folder; "link" is a symbolic link to backups/
+    bool makeBackups;
+};
+
+class MoveIntoBackupsTest : public ChangeLocationTest, public ::testing::WithParamInterface<IntoBackupsCase> {};
+
+TEST_P(MoveIntoBackupsTest, IsRefusedWithTheReason) {
+    const std::filesystem::path user = pc.appData.UserFolder();
+    if (GetParam().makeBackups) {
+        std::filesystem::create_directories(user / "backups" / "sub");
+        std::filesystem::create_directory_symlink(user / "backups", Folder() / "link");
+    }
+    const std::string oldBefore = ReadBytes(file);
+    const std::string configBefore = ConfigText();
+    const std::filesystem::path target =
+        std::string_view(GetParam().target).starts_with("link") ? Folder() / GetParam().target : user / GetParam().target;
+    pc.dialogs.QueueFileName(QPath(target));
+    panel.ChangeSaveLocation();
+
+    ExpectMessages(pc.dialogs, &panel,
+                   {Error(u"保存場所の変更に失敗しました。\nbackups フォルダーの中には移動できません。"_s)});
+    EXPECT_EQ(pc.store.paths.DatabasePath, U16(file));
+    EXPECT_EQ(ConnectedFile(), file);
+    EXPECT_EQ(ConfigText(), configBefore);
+    EXPECT_TRUE(HoldsBytes(file, oldBefore));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    if (GetParam().makeBackups) {
+        EXPECT_EQ(storetest::FolderNames(user / "backups"), std::set<std::string>{"sub"}) << "no copy made";
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(user / "backups"));
+    }
+    // The store refuses it too, for any caller.
+    EXPECT_FALSE(ChangeSavePath(pc.store, U16(target)));
+    EXPECT_FALSE(ChangeSavePath(pc.store, u"backups/kinvarlet_daily_20200101.db"));
+    EXPECT_EQ(ConnectedFile(), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, MoveIntoBackupsTest,
+    ::testing::Values(IntoBackupsCase{"ACopysName", "backups/kinvarlet_daily_20200101.db", true},
+                      IntoBackupsCase{"ASubfolder", "backups/sub/k.db", true},
+                      IntoBackupsCase{"ThroughALink", "link/kinvarlet_before-reset_20200101_000000.db", true},
+                      IntoBackupsCase{"ADotDotSpelling", "x/../backups/k.db", true},
+                      IntoBackupsCase{"ABackupsFolderNotMadeYet", "backups/k.db", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChangeLocationTest, BesideBackupsIsAllowed) {
+    // Only the folder itself and what is below it: a name that merely begins alike is fine.
+    const auto target = pc.appData.UserFolder() / "backups-old" / "k.db";
+    std::filesystem::create_directories(target.parent_path());
+    pc.dialogs.QueueFileName(QPath(target));
+    panel.ChangeSaveLocation();
+    ExpectMessages(pc.dialogs, &panel, {});
+    EXPECT_EQ(ConnectedFile(), target);
 }
 
 } // namespace

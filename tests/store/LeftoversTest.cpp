@@ -1,5 +1,6 @@
 // What a copy or a restore killed half-way leaves behind is removed by the next start; what
 // another running Kinvarlet (on another database, sharing the folders) is writing stays.
+#include "store/SafetyCopy.h"
 #include "store/Startup.h"
 
 #include "OpenStore.h"
@@ -78,6 +79,46 @@ TEST_F(LeftoversTest, WhatAnotherKinvarletIsWritingStaysUntilItEnds) {
     EXPECT_FALSE(std::filesystem::exists(temporary));
     EXPECT_FALSE(std::filesystem::exists(trial));
 }
+
+// A database that config.ini places where the start prunes and tidies, under a name the start
+// would take for a copy or a leftover (set by hand, or by an older version's move): the start and
+// its daily copy leave it alone, since it is recognised as the file in use, not by its name.
+struct LiveDatabaseCase {
+    const char* name;
+    const char* path; // below the per-user folder
+};
+
+class LiveDatabaseNamedLikeACopyTest : public LeftoversTest, public ::testing::WithParamInterface<LiveDatabaseCase> {};
+
+TEST_P(LiveDatabaseNamedLikeACopyTest, SurvivesTheStartAndItsCopy) {
+    const std::filesystem::path live = UserFolder() / GetParam().path;
+    std::filesystem::create_directories(Backups());
+    std::filesystem::create_directories(live.parent_path());
+    ASSERT_TRUE(storetest::WriteLists(live, {storetest::Asset(2020, 1, 1, 123, u"生きている")}));
+    // Twenty older daily copies: the day's copy prunes one.
+    for (int day = 1; day <= SafetyCopiesKept; ++day) {
+        ASSERT_TRUE(storetest::WriteLists(Backups() / ("kinvarlet_daily_201901" + std::to_string(10 + day) + ".db"),
+                                          {storetest::Asset(2019, 1, day, day)}));
+    }
+    WriteBytes(UserFolder() / "config.ini", "[Settings]\nSavePath=" + live.string() + "\n");
+
+    DataStore store;
+    ASSERT_TRUE(StartData(store));
+    ASSERT_TRUE(MakeDailyCopy(store, {2026, 4, 15, 9, 0, 0}));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    store.ledger.AssetList.push_back(storetest::Asset(2026, 4, 15, 456));
+    EXPECT_TRUE(SaveAssets(store));
+    CloseData(store);
+    EXPECT_EQ(storetest::ReadLists(live).assets.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(Backups() / "kinvarlet_daily_20190111.db")) << "the oldest copy went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LiveDatabaseNamedLikeACopyTest,
+    ::testing::Values(LiveDatabaseCase{"OldestDailyCopy", "backups/kinvarlet_daily_20190101.db"},
+                      LiveDatabaseCase{"LeftoverTemporaryFile", "backups/.kinvarlet_daily_20190101.db.77.tmp"},
+                      LiveDatabaseCase{"InALeftoverWorkFolder", ".restore-Xy12Zw/kinvarlet.db"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 
