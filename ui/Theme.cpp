@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kinvarlet {
 
@@ -109,6 +110,22 @@ void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, cons
     // Without Qt::TextDontClip the text is clipped to the box; TextSingleLine keeps it on one line.
     painter.drawText(box, align | Qt::TextSingleLine, shown);
     painter.restore();
+}
+
+Rect LabelRectWithin(const Rect& rect, const QString& text, const QFont& font, int left, int right,
+                     const QPaintDevice* device) {
+    const qreal advance =
+        device ? QFontMetricsF(font, device).horizontalAdvance(text) : QFontMetricsF(font).horizontalAdvance(text);
+    const int textWidth = static_cast<int>(std::ceil(advance));
+    const int textLeft = rect.left + (rect.right - rect.left - textWidth) / 2;
+    int shift = 0;
+    if (textLeft + textWidth > right) {
+        shift = right - (textLeft + textWidth);
+    }
+    if (textLeft + shift < left) {
+        shift = left - textLeft;
+    }
+    return Rect{rect.left + shift, rect.top, rect.right + shift, rect.bottom};
 }
 
 QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintDevice* device) {

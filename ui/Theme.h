@@ -126,6 +126,12 @@ QFont FontToFit(const QFont& font, const QString& text, int width, const QPaintD
 void DrawTextLine(QPainter& painter, const Rect& rect, const QString& text, const QFont& font,
                   const QColor& color, int align, bool elide = false);
 
+// A label centred in rect as DrawTextLine centres it, moved sideways just enough that the text lies
+// whole between left and right (exclusive), where the box alone would let an edge cut it. The
+// rectangle it is drawn in, that of DrawTextLine when nothing had to move.
+Rect LabelRectWithin(const Rect& rect, const QString& text, const QFont& font, int left, int right,
+                     const QPaintDevice* device = nullptr);
+
 // The classic sunken 2-px client edge just inside rect: dark above and on the left, light below
 // and on the right; whole at every scale factor of 1 or more.
 void DrawSunkenEdge(QPainter& painter, const QRect& rect);

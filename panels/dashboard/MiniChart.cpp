@@ -64,8 +64,11 @@ void PaintMiniChart(QPainter& painter, const MiniChartGeometry& g, const Fonts& 
                 DrawSnapshotDot(painter, QPoint(mark.x, mark.y));
             }
             if (mark.dateLabelRect) {
-                DrawTextLine(painter, *mark.dateLabelRect, ToQString(g.points[i].label),
-                             fonts.FontSmall, Theme::TextMuted, Qt::AlignHCenter | Qt::AlignTop);
+                // Kept whole inside the chart, as the graph panel's date labels are.
+                const QString text = ToQString(g.points[i].label);
+                const Rect box = LabelRectWithin(*mark.dateLabelRect, text, fonts.FontSmall, 0, g.width,
+                                                 painter.device());
+                DrawTextLine(painter, box, text, fonts.FontSmall, Theme::TextMuted, Qt::AlignHCenter | Qt::AlignTop);
             }
         }
     }

@@ -85,8 +85,11 @@ void PaintLineChart(QPainter& painter, const LineChartGeometry& g, const Fonts& 
     for (size_t i = 0; i < g.points.size(); ++i) {
         DrawSnapshotDot(painter, g.points[i]);
         if (i < g.dateLabels.size()) {
-            DrawTextLine(painter, g.dateLabels[i].rect, ToQString(g.dateLabels[i].text), fonts.FontSmall,
-                         LineColors::Label, Qt::AlignHCenter | Qt::AlignTop);
+            // A label under a point near either end would be cut by the chart's edge ("12/16" read
+            // as "12/1"): it moves inward just enough to stay whole.
+            const QString text = ToQString(g.dateLabels[i].text);
+            const Rect box = LabelRectWithin(g.dateLabels[i].rect, text, fonts.FontSmall, 0, g.width, painter.device());
+            DrawTextLine(painter, box, text, fonts.FontSmall, LineColors::Label, Qt::AlignHCenter | Qt::AlignTop);
         }
     }
 }

@@ -31,6 +31,24 @@ QImage Paint(const MiniChartGeometry& g) {
     return image;
 }
 
+// The newest snapshot's label at the chart's right end stays whole inside the chart.
+TEST(PaintMiniChart, DateLabelsStayWholeInsideTheChart) {
+    Ledger ledger;
+    AppendAsset(ledger, 2026, 12, 16, 3300000, u"");
+    AppendAsset(ledger, 2026, 6, 1, 3200000, u"");
+    const MiniChartGeometry g = ComputeMiniChart(ledger.AssetList, JulianDay(2026, 12, 16), 300, 120);
+    TextRecorder recorder(QSize(g.width, g.height));
+    {
+        QPainter painter(&recorder);
+        PaintMiniChart(painter, g, CreateFonts());
+    }
+    for (const QString& label : {u"6/1"_s, u"12/16"_s}) {
+        const QList<RecordedText> found = FindTexts(recorder.Texts(), label);
+        ASSERT_EQ(found.size(), 1) << label.toStdString();
+        EXPECT_TRUE(found.front().Inside(QRect(0, 0, g.width, g.height))) << label.toStdString();
+    }
+}
+
 TEST(PaintMiniChart, AnEmptyChartIsItsBackgroundAndAxes) {
     const QImage image = Paint(ComputeMiniChart({}, JulianDay(2024, 5, 15), 300, 120));
     EXPECT_EQ(PixelAt(image, 0, 0), ChartBackground);

@@ -49,6 +49,22 @@ protected:
     Ledger ledger;
 };
 
+// A snapshot on the last day shown puts its date label under the chart's right end: the label
+// moves inward just enough to stay whole ("12/16", never a cut "12/1").
+TEST_F(ChartWindowTest, DateLabelsStayWholeInsideTheChart) {
+    AppendAsset(ledger, 2026, 12, 16, 3300000, u"");
+    AppendAsset(ledger, 2026, 11, 1, 3200000, u"");
+    AppendAsset(ledger, 2026, 10, 1, 3100000, u"");
+    GChartLine chart(ledger, state, fonts, nullptr);
+    const QList<RecordedText> texts = Texts(chart);
+    const QRect client(Edge, Edge, ChartSize.width() - 2 * Edge, ChartSize.height() - 2 * Edge);
+    for (const QString& label : {u"10/01"_s, u"11/01"_s, u"12/16"_s}) {
+        const QList<RecordedText> found = FindTexts(texts, label);
+        ASSERT_EQ(found.size(), 1) << label.toStdString();
+        EXPECT_TRUE(found.front().Inside(client)) << label.toStdString() << " at " << found.front().topLeft.x();
+    }
+}
+
 TEST_F(ChartWindowTest, SunkenEdgeAroundTheClientArea) {
     GChartLine chart(ledger, state, fonts, nullptr);
     const QImage image = Render(chart);
