@@ -2,6 +2,7 @@
 
 #include "analytics/AmountText.h"
 #include "panels/entry/AmountField.h"
+#include "panels/entry/DatePicker.h"
 #include "store/Records.h"
 #include "ui/AppContext.h"
 #include "ui/Clock.h"
@@ -13,7 +14,6 @@
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPainter>
@@ -58,15 +58,9 @@ void EntryPanel::CreateControls() {
     const Fonts& fonts = context_.fonts;
     const EntryControlIds& ids = description_.ids;
 
-    datePicker_ = Place(new QDateEdit(this), ids.datePicker, fonts.FontNormal);
-    datePicker_->setCalendarPopup(true);
+    datePicker_ = Place(new DatePicker(this), ids.datePicker, fonts.FontNormal);
     datePicker_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     datePicker_->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    // The calendar reads in Japanese and starts its weeks on Sunday, whatever the system's locale;
-    // only the popup is set so, the field's own text keeps its fixed format.
-    QCalendarWidget* calendar = datePicker_->calendarWidget();
-    calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-    calendar->setFirstDayOfWeek(Qt::Sunday);
     const LocalTime today = context_.clock.Now();
     SetDate(today.year, today.month, today.day);
 
