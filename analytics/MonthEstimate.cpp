@@ -80,12 +80,13 @@ std::u16string EdgeLine(const EdgeEstimate& e) {
         }
         return line + u"）";
     }
-    line += u" " + FormatYenSigned(e.total) + u" = ";
+    line += u" " + FormatYenSigned(e.total);
     if (!e.after) {
-        return line + SlashDate(e.before->ymd) + u" の入力そのもの";
+        return line + u"（" + SlashDate(e.before->ymd) + u" の入力そのもの）";
     }
-    return line + SlashDate(e.before->ymd) + u" と " + SlashDate(e.after->ymd) + u" の入力から補間（最も近い入力まで " +
-           FormatAscii("%lld", static_cast<long long>(e.nearestDays)) + u"日）";
+    // Said for a reader who is not an accountant: the total is estimated from the entries on either side.
+    return line + u"（前後の入力から推定: " + SlashDate(e.before->ymd) + u" と " + SlashDate(e.after->ymd) +
+           u"、最も近い入力まで " + FormatAscii("%lld", static_cast<long long>(e.nearestDays)) + u"日）";
 }
 
 } // namespace
@@ -110,7 +111,15 @@ std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure
         text += u": 推定できません";
     }
     if (figure == EstimateFigure::Spending && s.isComputable) {
-        text += u"\n収入 " + FormatYen(s.incomeToEnd) + u" − 資産増減 " + FormatAssetChange(s.assetChange);
+        // One sign per figure: a rise of the assets is taken off the income, a fall added to it.
+        text += u"\n収入 " + FormatYen(s.incomeToEnd);
+        if (s.assetChange > 0) {
+            text += u" − 資産の増加 " + FormatYen(s.assetChange);
+        } else if (s.assetChange < 0) {
+            text += u" ＋ 資産の減少 " + FormatYen(s.assetChange);
+        } else {
+            text += u"（資産の増減なし）";
+        }
     }
     if (s.isCutOff && s.endYmd >= s.startYmd) {
         text += u"\n" + SlashDate(s.endYmd) + u"（最新の入力）までの集計";

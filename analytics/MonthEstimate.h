@@ -56,10 +56,11 @@ enum class EstimateFigure { AssetChange, Spending };
 
 // The explanation as lines of text for a tooltip, as in
 //   2024年4月の資産増減（概算）: ＋￥82,800
-//   4/1 の総資産 ￥2,060,000 = 2024/03/20 と 2024/04/10 の入力から補間（最も近い入力まで 9日）
-//   5/1 の総資産 ￥2,142,800 = 2024/04/10 と 2024/05/05 の入力から補間（最も近い入力まで 4日）
-// The spending explanation adds the income it starts from. A month that cannot be estimated says
-// which edge lies outside the snapshots.
+//   4/1 の総資産 ￥2,060,000（前後の入力から推定: 2024/03/20 と 2024/04/10、最も近い入力まで 9日）
+//   5/1 の総資産 ￥2,142,800（前後の入力から推定: 2024/04/10 と 2024/05/05、最も近い入力まで 4日）
+// The spending explanation adds the income it starts from and the rise taken off it or the fall
+// added to it, each figure with one sign. A month that cannot be estimated says which edge lies
+// outside the snapshots.
 std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure);
 
 } // namespace kinvarlet

@@ -14,7 +14,9 @@
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace kinvarlet {
 
@@ -66,6 +68,7 @@ void DashboardPanel::RefreshRecentList() {
     const LocalTime today = context_.clock.Now();
     RefreshSummaryCards(summaryCards_, context_.store.ledger, today.year, today.month);
     list_->RefreshRows();
+    cards_[1]->setToolTip(ToQString(ExplainChangeCard(context_.store.ledger.AssetList)));
     for (SummaryCardWidget* card : cards_) {
         card->update();
     }
@@ -81,6 +84,29 @@ QString DashboardPanel::AccessibleSummaryText() const {
         text += (i > 0 ? u"、" : u"") + card.tiles[i].caption + u" " + card.tiles[i].value;
     }
     return ToQString(text + u"。" + card.note);
+}
+
+bool DashboardPanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    // The spending card's tiles are painted by the panel: each explains the month's estimate, worked
+    // out only when asked for, as the spending chart's bars do.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const DashboardLayout layout = LayoutDashboard(width(), height());
+    for (const Rect& tile : layout.tiles) {
+        const QRect area = ToQRect(tile);
+        if (area.contains(help->pos())) {
+            const LocalTime today = context_.clock.Now();
+            QToolTip::showText(help->globalPos(),
+                               ToQString(ExplainSpendingCard(context_.store.ledger, today.year, today.month)),
+                               this, area);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void DashboardPanel::paintEvent(QPaintEvent*) {

@@ -44,6 +44,7 @@ public:
     QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Pane; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

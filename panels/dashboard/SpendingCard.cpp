@@ -1,6 +1,7 @@
 #include "panels/dashboard/SpendingCard.h"
 
 #include "analytics/AsciiText.h"
+#include "analytics/MonthEstimate.h"
 
 namespace kinvarlet {
 
@@ -51,6 +52,12 @@ SpendingCard ComputeSpendingCard(const Ledger& ledger, int32_t todayYear, int32_
         card.note = u"※ 今月は資産の補間範囲外のため算出できません。資産入力を追加すると支出が出ます。";
     }
     return card;
+}
+
+std::u16string ExplainSpendingCard(const Ledger& ledger, int32_t todayYear, int32_t todayMonth) {
+    return FormatMonthEstimate(
+        ExplainMonth(ledger.AssetList, ledger.IncomeList, todayYear, todayMonth, LatestAssetYmd(ledger)),
+        EstimateFigure::Spending);
 }
 
 } // namespace kinvarlet

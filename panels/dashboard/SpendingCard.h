@@ -33,4 +33,8 @@ struct SpendingCard {
 // follows the data and the date without being stored.
 SpendingCard ComputeSpendingCard(const Ledger& ledger, int32_t todayYear, int32_t todayMonth);
 
+// How the card's figures came about (the month's income, the totals at its edges and where they were
+// read from), as the spending chart's bars explain theirs; the tiles' tooltip.
+std::u16string ExplainSpendingCard(const Ledger& ledger, int32_t todayYear, int32_t todayMonth);
+
 } // namespace kinvarlet

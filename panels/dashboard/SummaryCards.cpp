@@ -73,4 +73,19 @@ void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& inc
     card.subTone = Tone::Secondary;
 }
 
+std::u16string ExplainChangeCard(const std::vector<AssetRecord>& assets) {
+    if (assets.empty()) {
+        return {};
+    }
+    if (assets.size() == 1) {
+        return u"比べる前回の入力がありません";
+    }
+    const AssetRecord& newest = assets[0];
+    const AssetRecord& older = assets[1];
+    const std::u16string newestDate = FormatSlashDate(newest.year, newest.month, newest.day);
+    const std::u16string olderDate = FormatSlashDate(older.year, older.month, older.day);
+    return olderDate + u"（前回）から " + newestDate + u"（最新）への増減\n最新 " + newestDate + u": " +
+           FormatYenSigned(newest.amount) + u"\n前回 " + olderDate + u": " + FormatYenSigned(older.amount);
+}
+
 } // namespace kinvarlet

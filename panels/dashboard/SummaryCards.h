@@ -29,6 +29,10 @@ using SummaryCards = std::array<CardText, 3>;
 // the month of today's date.
 void RefreshSummaryCards(SummaryCards& cards, const Ledger& ledger, int32_t todayYear, int32_t todayMonth);
 
+// The 前回比 card's tooltip: the two snapshots it compares, so that the figure can be checked
+// against the history; empty without snapshots.
+std::u16string ExplainChangeCard(const std::vector<AssetRecord>& assets);
+
 // Card 2: the income of today's month, its sum over the month's days and its number of entries.
 void RefreshIncomeCard(SummaryCards& cards, const std::vector<IncomeRecord>& incomes, int32_t todayYear,
                        int32_t todayMonth);

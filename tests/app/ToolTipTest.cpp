@@ -1,6 +1,7 @@
 // Tooltips as the pointer rests: one help event per kind of tooltip, on the real window.
 #include "app/MainWindow.h"
 #include "panels/assets/AssetPanel.h"
+#include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/MiniChart.h"
 #include "panels/graph/BarChartGeometry.h"
@@ -11,6 +12,7 @@
 #include "store/DataStore.h"
 #include "support/TestApp.h"
 #include "ui/ControlName.h"
+#include "ui/Theme.h"
 
 #include <QAbstractItemModel>
 #include <QHelpEvent>
@@ -81,11 +83,13 @@ TEST_F(ToolTipTest, EstimatedBarExplainsItsEstimate) {
     const QStringList lines = tip.split(u'\n');
     ASSERT_EQ(lines.size(), 4) << tip.toStdString();
     EXPECT_TRUE(lines[0].startsWith(u"2026年3月の支出（概算）: "_s)) << tip.toStdString();
-    EXPECT_TRUE(lines[1].startsWith(u"収入 ￥250,000 − 資産増減 "_s)) << tip.toStdString();
-    EXPECT_TRUE(lines[2].startsWith(u"3/1 の総資産 ￥"_s)) << tip.toStdString();
-    EXPECT_TRUE(lines[2].endsWith(u" = 2026/02/15 と 2026/04/03 の入力から補間（最も近い入力まで 14日）"_s))
+    EXPECT_TRUE(lines[1].startsWith(u"収入 ￥250,000 − 資産の増加 ￥"_s) ||
+                lines[1].startsWith(u"収入 ￥250,000 ＋ 資産の減少 ￥"_s))
         << tip.toStdString();
-    EXPECT_TRUE(lines[3].endsWith(u" = 2026/02/15 と 2026/04/03 の入力から補間（最も近い入力まで 2日）"_s))
+    EXPECT_TRUE(lines[2].startsWith(u"3/1 の総資産 ￥"_s)) << tip.toStdString();
+    EXPECT_TRUE(lines[2].endsWith(u"（前後の入力から推定: 2026/02/15 と 2026/04/03、最も近い入力まで 14日）"_s))
+        << tip.toStdString();
+    EXPECT_TRUE(lines[3].endsWith(u"（前後の入力から推定: 2026/02/15 と 2026/04/03、最も近い入力まで 2日）"_s))
         << tip.toStdString();
 }
 
@@ -106,6 +110,32 @@ TEST_F(ToolTipTest, AssetPointsTellDateAndTotal) {
     ASSERT_EQ(m.marks.size(), 4u);
     const QPoint second = mini->contentsRect().topLeft() + QPoint(m.marks[1].x, m.marks[1].y);
     EXPECT_EQ(HelpAt(mini, second), u"2026/01/10 ￥3,200,000"_s);
+}
+
+// The dashboard, where the estimate is first seen, explains it: each spending tile gives the
+// month's explanation, the 前回比 card the two snapshots it compares.
+TEST_F(ToolTipTest, SpendingTilesAndTheChangeCardExplainTheirFigures) {
+    app.Window().ShowPanel(PanelDashboard);
+    DashboardPanel* dashboard = app.Window().Dashboard();
+    const DashboardLayout layout = LayoutDashboard(dashboard->width(), dashboard->height());
+    for (const Rect& tile : layout.tiles) {
+        const QString tip = HelpAt(dashboard, ToQRect(tile).center());
+        const QStringList lines = tip.split(u'\n');
+        ASSERT_EQ(lines.size(), 5) << tip.toStdString();
+        // Nothing came in by 04/03, the newest snapshot, so the rise is the whole (negative) figure.
+        EXPECT_TRUE(lines[0].startsWith(u"2026年4月の支出（概算）: −￥"_s)) << tip.toStdString();
+        EXPECT_TRUE(lines[1].startsWith(u"収入 ￥0 − 資産の増加 ￥"_s)) << tip.toStdString();
+        EXPECT_EQ(lines[2], u"2026/04/03（最新の入力）までの集計"_s);
+        EXPECT_TRUE(lines[3].startsWith(u"4/1 の総資産 ￥"_s)) << tip.toStdString();
+        EXPECT_TRUE(lines[3].endsWith(u"（前後の入力から推定: 2026/02/15 と 2026/04/03、最も近い入力まで 2日）"_s))
+            << tip.toStdString();
+        EXPECT_EQ(lines[4], u"4/3 の総資産 ￥3,250,000（2026/04/03 の入力そのもの）"_s);
+    }
+    EXPECT_EQ(HelpAt(dashboard, ToQRect(layout.header).center()), QString()) << "only the tiles";
+
+    QWidget* change = dashboard->findChild<QWidget*>(ControlName(IdSummaryCard0 + 1));
+    EXPECT_EQ(HelpAt(change, change->rect().center()),
+              u"2026/02/15（前回）から 2026/04/03（最新）への増減\n最新 2026/04/03: ￥3,250,000\n前回 2026/02/15: ￥3,165,000"_s);
 }
 
 TEST_F(ToolTipTest, MemoCellsShowTheWholeMemo) {

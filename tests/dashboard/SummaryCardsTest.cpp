@@ -35,6 +35,14 @@ TEST(SummaryCards, NoSnapshotsShowTheNoDataTexts) {
     EXPECT_EQ(cards[2], (CardText{u"今月の収入", u"￥0", u"2024/05 累計・0件", Primary, Secondary}));
 }
 
+// The 前回比 card's tooltip names the two snapshots compared, each amount with its own sign.
+TEST(SummaryCards, ChangeCardExplainsWhatItCompares) {
+    EXPECT_EQ(ExplainChangeCard({}), u"");
+    EXPECT_EQ(ExplainChangeCard({Asset(2024, 5, 3, 3250000)}), u"比べる前回の入力がありません");
+    EXPECT_EQ(ExplainChangeCard({Asset(2024, 5, 3, -5000), Asset(2024, 4, 28, 12000), Asset(2024, 1, 1, 1)}),
+              u"2024/04/28（前回）から 2024/05/03（最新）への増減\n最新 2024/05/03: ￥-5,000\n前回 2024/04/28: ￥12,000");
+}
+
 TEST(SummaryCards, OneSnapshotHasNoChange) {
     Ledger ledger;
     ledger.AssetList = {Asset(2024, 5, 3, 3250000)};
