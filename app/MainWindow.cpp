@@ -9,6 +9,7 @@
 #include "panels/graph/GraphPanel.h"
 #include "panels/incomes/IncomePanel.h"
 #include "panels/settings/SettingsPanel.h"
+#include "ui/Accessibility.h"
 #include "ui/AppContext.h"
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
@@ -43,6 +44,8 @@ MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context
     setObjectName(QStringLiteral("KINVARLET"));
     setWindowTitle(QStringLiteral("Kinvarlet"));
     setWindowIcon(AppIcon());
+    // A plain widget would be a filler to assistive technology: it is the program's window.
+    SetAccessibleRole(*this, QAccessible::Window);
     // Until the window system tells its frame, the client area takes the outer sizes.
     setMinimumSize(MinimumWindowSize);
     requestedClientSize_ = DefaultWindowSize;

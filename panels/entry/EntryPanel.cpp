@@ -4,6 +4,7 @@
 #include "panels/entry/AmountField.h"
 #include "panels/entry/DatePicker.h"
 #include "store/Records.h"
+#include "ui/Accessibility.h"
 #include "ui/AppContext.h"
 #include "ui/Clock.h"
 #include "ui/ControlName.h"
@@ -109,6 +110,7 @@ void EntryPanel::CreateControls() {
 void EntryPanel::NameControls() {
     // The painted labels name their fields for assistive technology: label i belongs to row i.
     const QStringList& labels = description_.labels;
+    InstallAccessibility(); // the category box is named by its label, not its entry
     setAccessibleName(description_.title);
     datePicker_->setAccessibleName(labels.value(0));
     amountField_->setAccessibleName(labels.value(1));

@@ -14,6 +14,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kinvarlet {
 
 namespace {
@@ -46,6 +48,8 @@ GChartLine::GChartLine(const Ledger& ledger, const GraphState& state, const Font
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
     setAccessibleName(ToQString(GraphTabCaptions[TabIndex(GraphTab::AssetTrend)]));
+    // Reached with Tab after the tabs and the period, for stepping through the points.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString GChartLine::ToolTipAt(QPoint pos) const {
@@ -56,9 +60,31 @@ QString GChartLine::ToolTipAt(QPoint pos) const {
     if (!hit) {
         return {};
     }
+    return AccessibleItemText(static_cast<int>(*hit));
+}
+
+int GChartLine::AccessibleItemCount() const {
+    return static_cast<int>(FilterAssetsByPeriod(ledger_.AssetList, state_.PeriodOf(GraphTab::AssetTrend)).size());
+}
+
+QString GChartLine::AccessibleItemText(int index) const {
     // The points are the period's snapshots, oldest first, one each.
-    const AssetRecord r = FilterAssetsByPeriod(ledger_.AssetList, period)[*hit];
+    const std::vector<AssetRecord> shown = FilterAssetsByPeriod(ledger_.AssetList, state_.PeriodOf(GraphTab::AssetTrend));
+    if (index < 0 || static_cast<size_t>(index) >= shown.size()) {
+        return {};
+    }
+    const AssetRecord& r = shown[static_cast<size_t>(index)];
     return ToQString(FormatSnapshotTip(JulianDay(r.year, r.month, r.day), r.amount));
+}
+
+QRect GChartLine::AccessibleItemRect(int index) const {
+    const QRect client = ClientRect();
+    const LineChartGeometry g =
+        ComputeLineChart(ledger_.AssetList, state_.PeriodOf(GraphTab::AssetTrend), client.width(), client.height());
+    if (index < 0 || static_cast<size_t>(index) >= g.points.size()) {
+        return {};
+    }
+    return ToQRect(SnapshotDotBox(client.topLeft() + g.points[static_cast<size_t>(index)]));
 }
 
 QString GChartLine::AccessibleSummaryText() const {
@@ -75,7 +101,7 @@ QString GChartLine::AccessibleSummaryText() const {
 }
 
 bool GChartLine::event(QEvent* event) {
-    return AnswerChartToolTip(*this, event) || QWidget::event(event);
+    return steps_.Handle(*this, *this, event) || AnswerChartToolTip(*this, event) || QWidget::event(event);
 }
 
 QRect GChartLine::ClientRect() const {
@@ -103,6 +129,7 @@ GChartBar::GChartBar(GraphTab tab, const Ledger& ledger, const GraphState& state
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibility();
     setAccessibleName(ToQString(GraphTabCaptions[TabIndex(tab)]));
+    setFocusPolicy(Qt::TabFocus);
 }
 
 QString GChartBar::ToolTipAt(QPoint pos) const {
@@ -115,7 +142,11 @@ QString GChartBar::ToolTipAt(QPoint pos) const {
     if (!slot) {
         return {};
     }
-    const BarEntry& e = entries[*slot];
+    return MonthText(entries[*slot]);
+}
+
+QString GChartBar::MonthText(const BarEntry& e) const {
+    const BarKind kind = Kind();
     if (kind == BarKind::Income) {
         return ToQString(FormatYearMonth(e.year, e.month) + u"の収入: " + FormatYen(e.value));
     }
@@ -147,7 +178,34 @@ QString GChartBar::AccessibleSummaryText() const {
 }
 
 bool GChartBar::event(QEvent* event) {
-    return AnswerChartToolTip(*this, event) || QWidget::event(event);
+    return steps_.Handle(*this, *this, event) || AnswerChartToolTip(*this, event) || QWidget::event(event);
+}
+
+int GChartBar::AccessibleItemCount() const {
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger_, Kind(), state_.PeriodOf(tab_));
+    const bool anyValue = std::any_of(entries.begin(), entries.end(), [](const BarEntry& e) { return e.valid; });
+    return anyValue ? static_cast<int>(entries.size()) : 0;
+}
+
+QString GChartBar::AccessibleItemText(int index) const {
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger_, Kind(), state_.PeriodOf(tab_));
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
+        return {};
+    }
+    return MonthText(entries[static_cast<size_t>(index)]);
+}
+
+QRect GChartBar::AccessibleItemRect(int index) const {
+    const QRect client = ClientRect();
+    const std::vector<BarEntry> entries = BuildBarSeries(ledger_, Kind(), state_.PeriodOf(tab_));
+    const BarChartGeometry g = ComputeBarChart(entries, Kind(), client.width(), client.height());
+    if (index < 0 || static_cast<size_t>(index) >= g.centres.size()) {
+        return {};
+    }
+    // The month's whole slot over the plot's height, where its tooltip answers the pointer.
+    const int centre = g.centres[static_cast<size_t>(index)];
+    return QRect(client.left() + centre - g.slot / 2, client.top() + g.plotTop, std::max(g.slot, 1),
+                 std::max(g.plotHeight, 1));
 }
 
 BarKind GChartBar::Kind() const {

@@ -3,6 +3,7 @@
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/GraphTabs.h"
 #include "ui/Accessibility.h"
+#include "ui/ChartSteps.h"
 
 #include <QWidget>
 
@@ -30,6 +31,12 @@ public:
     // The period, the first and last snapshot and their count.
     QString AccessibleSummaryText() const override;
     QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Chart; }
+    // The snapshots shown, oldest first, each told as its tooltip: the points Left and Right step
+    // through.
+    int AccessibleItemCount() const override;
+    QString AccessibleItemText(int index) const override;
+    QRect AccessibleItemRect(int index) const override;
+    int AccessibleCurrentItem() const override { return steps_.Current(*this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,7 @@ private:
     const Ledger& ledger_;
     const GraphState& state_;
     const Fonts& fonts_;
+    ChartSteps steps_;
 };
 
 // Tabs 1-3: one bar per month; the tab gives the kind, and the period chosen on it.
@@ -58,16 +66,26 @@ public:
     // The period, the first and last month with a value and how many have one.
     QString AccessibleSummaryText() const override;
     QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Chart; }
+    // The months shown, oldest first, each told as its tooltip (none while no month has a value):
+    // the points Left and Right step through.
+    int AccessibleItemCount() const override;
+    QString AccessibleItemText(int index) const override;
+    QRect AccessibleItemRect(int index) const override;
+    int AccessibleCurrentItem() const override { return steps_.Current(*this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The tooltip of month e: its value, and for the estimated kinds how it came about.
+    QString MonthText(const BarEntry& e) const;
+
     GraphTab tab_;
     const Ledger& ledger_;
     const GraphState& state_;
     const Fonts& fonts_;
+    ChartSteps steps_;
 };
 
 } // namespace kinvarlet

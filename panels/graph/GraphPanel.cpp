@@ -4,6 +4,7 @@
 #include "panels/graph/GraphLayout.h"
 #include "panels/graph/GraphTabButton.h"
 #include "store/DataStore.h"
+#include "ui/Accessibility.h"
 #include "ui/AppContext.h"
 #include "ui/ControlName.h"
 #include "ui/Theme.h"
@@ -32,6 +33,7 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
     setObjectName(QStringLiteral("GraphPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(GraphHeaderText);
+    InstallAccessibility();
 
     const Ledger& ledger = context_.store.ledger;
     for (const GraphTab tab : GraphTabs) {
@@ -43,7 +45,9 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
         // The selectors keep the system's font; only the buttons and charts paint with ours.
         auto* combo = new QComboBox(this);
         combo->setObjectName(ControlName(ControlIdOf(IdGraphPeriodCombo0, tab)));
-        combo->setAccessibleName(QStringLiteral("期間（%1）").arg(ToQString(GraphTabCaptions[k])));
+        // Named as its painted label reads; the tab it belongs to describes it.
+        combo->setAccessibleName(QStringLiteral("期間"));
+        combo->setAccessibleDescription(ToQString(GraphTabCaptions[k]));
         combo->setEditable(false);
         for (const char16_t* text : GraphPeriodTexts) {
             combo->addItem(ToQString(text));
@@ -128,12 +132,17 @@ void GraphPanel::SelectTab(GraphTab tab) {
 }
 
 void GraphPanel::TabClicked(GraphTab tab) {
+    const GraphTab before = state_.currentGraphTab;
     state_.currentGraphTab = tab;
     ShowGraphTab();
     // The whole panel, for the legend of the new tab; the buttons, for the underline.
     update();
     for (GraphTabButton* button : tabButtons_) {
         button->update();
+    }
+    if (before != tab) {
+        NotifyAccessibleTabSelection(*tabButtons_[TabIndex(before)]);
+        NotifyAccessibleTabSelection(*tabButtons_[TabIndex(tab)]);
     }
 }
 

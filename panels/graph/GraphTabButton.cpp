@@ -16,6 +16,7 @@ GraphTabButton::GraphTabButton(GraphTab tab, const GraphState& state, const Font
     // The button fills its whole rectangle, so the panel behind it never needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     WatchKeyboardCues();
+    InstallAccessibility();
 }
 
 bool GraphTabButton::IsActive() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/graph/GraphTabs.h"
+#include "ui/Accessibility.h"
 
 #include <QAbstractButton>
 
@@ -10,7 +11,8 @@ struct Fonts;
 
 // One of the four tab buttons over the graph panel's charts. It paints itself: the caption bold
 // and dark with a 2-px underline while its tab is shown, else regular and grey.
-class GraphTabButton : public QAbstractButton {
+// To assistive technology it is a page tab, selected while its tab is shown.
+class GraphTabButton : public QAbstractButton, public AccessibleTab {
     Q_OBJECT
 
 public:
@@ -18,6 +20,7 @@ public:
     GraphTabButton(GraphTab tab, const GraphState& state, const Fonts& fonts, QWidget* parent);
 
     bool IsActive() const;
+    bool IsSelectedTab() const override { return IsActive(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

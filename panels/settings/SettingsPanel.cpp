@@ -23,6 +23,7 @@ namespace kinvarlet {
 
 namespace {
 
+const QString SettingsTitle = QStringLiteral("設定");
 const QString RowLabels[] = {QStringLiteral("保存場所"), QStringLiteral("バックアップ"),
                              QStringLiteral("全データ削除"), QStringLiteral("バックアップから復元")};
 
@@ -31,6 +32,8 @@ const QString RowLabels[] = {QStringLiteral("保存場所"), QStringLiteral("バ
 SettingsPanel::SettingsPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("SettingsPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibility();
+    setAccessibleName(SettingsTitle);
 }
 
 void SettingsPanel::AttachButtons(const SettingsButtons& buttons) {
@@ -39,6 +42,25 @@ void SettingsPanel::AttachButtons(const SettingsButtons& buttons) {
     connect(buttons_.backup, &QAbstractButton::clicked, this, &SettingsPanel::BackupNow);
     connect(buttons_.reset, &QAbstractButton::clicked, this, &SettingsPanel::ResetData);
     connect(buttons_.restore, &QAbstractButton::clicked, this, &SettingsPanel::Restore);
+    DescribeButtons();
+}
+
+void SettingsPanel::DescribeButtons() {
+    const std::pair<OwnerButton*, QString> rows[] = {
+        {buttons_.change, RowLabels[0] + QStringLiteral(": ") + ToQString(context_.store.paths.DatabasePath)},
+        {buttons_.backup, RowLabels[1]},
+        {buttons_.reset, RowLabels[2]},
+        {buttons_.restore, RowLabels[3]}};
+    for (const auto& [button, description] : rows) {
+        if (button) {
+            button->setAccessibleDescription(description);
+        }
+    }
+}
+
+QString SettingsPanel::AccessibleSummaryText() const {
+    return RowLabels[0] + QStringLiteral(": ") + ToQString(context_.store.paths.DatabasePath) + QStringLiteral("、") +
+           RowLabels[1] + QStringLiteral("、") + RowLabels[2] + QStringLiteral("、") + RowLabels[3];
 }
 
 void SettingsPanel::LayoutChildren() {
@@ -63,7 +85,7 @@ void SettingsPanel::paintEvent(QPaintEvent*) {
     const SettingsCardParts parts = LayoutSettingsCard(layout);
     const Fonts& fonts = context_.fonts;
 
-    DrawSectionHeader(painter, layout.title, QStringLiteral("設定"), fonts);
+    DrawSectionHeader(painter, layout.title, SettingsTitle, fonts);
     DrawCard(painter, layout.card);
 
     DrawTextLine(painter, parts.groupHeading, QStringLiteral("データ"), fonts.FontBold, Theme::TextSecondary,
@@ -130,6 +152,7 @@ void SettingsPanel::ChangeSaveLocation() {
         Tell(QStringLiteral("保存場所の変更に失敗しました。"), false);
         return;
     }
+    DescribeButtons();
     update(); // the new path
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Accessibility.h"
+
 #include <QWidget>
 
 namespace kinvarlet {
@@ -25,7 +27,7 @@ struct SettingsButtons {
 };
 
 // Panel 4: where the database lives, backup, reset and restore.
-class SettingsPanel : public QWidget {
+class SettingsPanel : public QWidget, public AccessibleSummary {
     Q_OBJECT
 
 public:
@@ -45,6 +47,10 @@ public:
     void ResetData();          // IdResetData
     void Restore();            // IdRestore
 
+    // The painted rows, each label with what it shows (the database's path on the first).
+    QString AccessibleSummaryText() const override;
+    QAccessible::Role AccessibleSummaryRole() const override { return QAccessible::Pane; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -58,6 +64,8 @@ private:
     bool SafetyCopyOrConsent(bool copied);
     // After a change of the lists: both entry forms out of editing, then every view.
     void AfterListsChanged();
+    // Each button is described by its painted row label, 変更 with the path it moves.
+    void DescribeButtons();
 
     AppContext& context_;
     SettingsButtons buttons_;

@@ -5,12 +5,17 @@
 #include "app/Sidebar.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
+#include "panels/graph/GraphCharts.h"
+#include "panels/settings/SettingsPanel.h"
 #include "support/TestApp.h"
 #include "ui/ControlName.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -53,15 +58,8 @@ void PrintTo(const NameCase& c, std::ostream* os) {
 class ControlNameTest : public AccessibilityTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(ControlNameTest, HasItsJapaneseName) {
-    const QString objectName = ControlName(GetParam().id);
-    const QString expected = QString::fromUtf16(GetParam().name);
-    // On Linux Qt reports a closed combo box's entry as its name, so for those only the name the
-    // box carries (which other platforms report) is checked.
-    if (auto* combo = app.Window().findChild<QComboBox*>(objectName)) {
-        EXPECT_EQ(combo->accessibleName(), expected);
-    } else {
-        EXPECT_EQ(Name(objectName), expected);
-    }
+    // Combo boxes included: they are named by their label, not by their current entry.
+    EXPECT_EQ(Name(ControlName(GetParam().id)), QString::fromUtf16(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,12 +75,119 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{1070, u"入力日"}, NameCase{1071, u"金額"}, NameCase{1072, u"区分"}, NameCase{1073, u"メモ"},
         NameCase{1074, u"登録する"}, NameCase{1075, u"キャンセル"}, NameCase{1076, u"入力履歴"},
         // the graphs: tabs, period boxes, charts
-        NameCase{1080, u"資産推移"}, NameCase{1083, u"支出推移（概算）"}, NameCase{1084, u"期間（資産推移）"},
-        NameCase{1087, u"期間（支出推移（概算））"}, NameCase{1088, u"資産推移"}, NameCase{1089, u"月別増減"},
+        NameCase{1080, u"資産推移"}, NameCase{1083, u"支出推移（概算）"}, NameCase{1084, u"期間"},
+        NameCase{1087, u"期間"}, NameCase{1088, u"資産推移"}, NameCase{1089, u"月別増減"},
         NameCase{1090, u"収入推移"}, NameCase{1091, u"支出推移（概算）"},
         // settings
         NameCase{1061, u"変更"}, NameCase{1062, u"今すぐバックアップ"}, NameCase{1063, u"データをリセット"},
         NameCase{1064, u"復元"}));
+
+// A combo box is named by its label and tells its entry as its value; the period boxes are
+// described by their tab.
+TEST_F(AccessibilityTest, ComboBoxesAreNamedByTheirLabelAndValuedByTheirEntry) {
+    QAccessibleInterface* category = Of(ControlName(1072));
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->role(), QAccessible::ComboBox);
+    EXPECT_EQ(category->text(QAccessible::Name), u"区分"_s);
+    EXPECT_EQ(category->text(QAccessible::Value), u"給与"_s);
+    app.Window().findChild<QComboBox*>(ControlName(1072))->setCurrentIndex(1);
+    EXPECT_EQ(category->text(QAccessible::Name), u"区分"_s);
+    EXPECT_EQ(category->text(QAccessible::Value), u"副収入"_s);
+
+    QAccessibleInterface* period = Of(ControlName(1087));
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->text(QAccessible::Name), u"期間"_s);
+    EXPECT_EQ(period->text(QAccessible::Description), u"支出推移（概算）"_s);
+    EXPECT_EQ(period->text(QAccessible::Value), u"1年"_s);
+}
+
+// The main window is a window, the settings panel a named pane whose painted row labels describe
+// its buttons, and the graph tabs say which one is selected.
+TEST_F(AccessibilityTest, WindowSettingsAndTabsTellTheirPart) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&app.Window());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), u"Kinvarlet"_s);
+
+    const QString path = QString::fromStdU16String(app.Store().paths.DatabasePath);
+    QAccessibleInterface* settings = QAccessible::queryAccessibleInterface(app.Window().Panel(PanelSettings));
+    EXPECT_EQ(settings->role(), QAccessible::Pane);
+    EXPECT_EQ(settings->text(QAccessible::Name), u"設定"_s);
+    EXPECT_EQ(settings->text(QAccessible::Description),
+              u"保存場所: "_s + path + u"、バックアップ、全データ削除、バックアップから復元"_s);
+    const std::pair<int, QString> buttons[] = {{1061, u"保存場所: "_s + path},
+                                               {1062, u"バックアップ"_s},
+                                               {1063, u"全データ削除"_s},
+                                               {1064, u"バックアップから復元"_s}};
+    for (const auto& [id, description] : buttons) {
+        EXPECT_EQ(Description(ControlName(id)), description) << id;
+    }
+
+    app.Window().ShowPanel(PanelGraphs);
+    for (int shown = 0; shown < 4; ++shown) {
+        app.Window().Graphs()->SelectTab(GraphTabs[static_cast<size_t>(shown)]);
+        for (int k = 0; k < 4; ++k) {
+            QAccessibleInterface* tab = Of(ControlName(1080 + k));
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->role(), QAccessible::PageTab);
+            EXPECT_TRUE(tab->state().selectable);
+            EXPECT_EQ(tab->state().selected, k == shown) << "tab " << k << " with " << shown << " shown";
+        }
+    }
+}
+
+// Left and Right step through the chart shown, reached with Tab after the tabs: each step shows the
+// point's tooltip and makes it the chart's focused accessible child. (The focus event that tells a
+// screen reader is dropped by Qt without a platform bridge, as here, so the child is checked.)
+TEST_F(AccessibilityTest, KeysStepThroughTheChartShown) {
+    app.Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Window()));
+    app.Window().ShowPanel(PanelGraphs);
+    GraphPanel* graphs = app.Window().Graphs();
+    graphs->CurrentTabButton()->setFocus(Qt::TabFocusReason);
+    auto* line = graphs->findChild<GChartLine*>(ControlName(1088));
+    for (int i = 0; i < 4 && !line->hasFocus(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(line->hasFocus());
+
+    struct Step {
+        Qt::Key key;
+        int index;
+        QString text;
+    };
+    const Step steps[] = {{Qt::Key_Right, 0, u"2025/10/02 ￥3,080,000"_s}, {Qt::Key_Right, 1, u"2026/01/10 ￥3,200,000"_s},
+                          {Qt::Key_End, 3, u"2026/04/03 ￥3,250,000"_s},   {Qt::Key_Right, 3, u"2026/04/03 ￥3,250,000"_s},
+                          {Qt::Key_Left, 2, u"2026/02/15 ￥3,165,000"_s},  {Qt::Key_Home, 0, u"2025/10/02 ￥3,080,000"_s}};
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(line);
+    ASSERT_EQ(chart->childCount(), 4);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.text.toStdString());
+        QTest::keyClick(line, step.key);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), step.text);
+        QAccessibleInterface* focused = chart->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused, chart->child(step.index));
+        EXPECT_EQ(chart->indexOfChild(focused), step.index);
+        EXPECT_EQ(focused->text(QAccessible::Name), step.text);
+        EXPECT_TRUE(focused->state().focused);
+        EXPECT_TRUE(chart->rect().contains(focused->rect().center()));
+    }
+
+    // The bar charts step through their months, oldest first, each with its tooltip.
+    graphs->SelectTab(GraphTab::IncomeTrend);
+    auto* bars = graphs->findChild<GChartBar*>(ControlName(1090));
+    bars->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* months = QAccessible::queryAccessibleInterface(bars);
+    ASSERT_EQ(months->childCount(), 7);
+    QTest::keyClick(bars, Qt::Key_Left);
+    EXPECT_EQ(QToolTip::text(), u"2026年4月の収入: ￥320,000"_s);
+    EXPECT_EQ(months->focusChild(), months->child(6));
+    QTest::keyClick(bars, Qt::Key_Home);
+    EXPECT_EQ(QToolTip::text(), u"2025年10月の収入: ￥0"_s);
+    EXPECT_EQ(months->focusChild(), months->child(0));
+    QToolTip::hideText();
+}
 
 TEST_F(AccessibilityTest, TheAmountFieldTellsItsUnit) {
     EXPECT_EQ(Description(ControlName(1021)), u"円"_s);
