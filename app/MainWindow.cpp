@@ -133,6 +133,11 @@ void MainWindow::CreateShortcuts() {
     add(Qt::CTRL | Qt::Key_Comma, PanelSettings);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::ShowHelp);
+    // The usual keys for closing: the same as the window's close button, question included.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_Q}) {
+        auto* closing = new QShortcut(QKeySequence(key), this);
+        connect(closing, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void MainWindow::ShowHelp() {

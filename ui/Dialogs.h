@@ -67,6 +67,7 @@ struct FileDialogRequest {
     QWidget* owner = nullptr;
     QString title;                // empty: the toolkit's own title
     QString defaultName;          // proposed file name (may be a full path)
+    QString folder;               // where to open when defaultName has no folder; empty: the last one
     QList<FileFilter> filters;    // the first is in effect
     QString defaultSuffix;        // added when the user types a name without one
     bool overwritePrompt = false; // save: ask before replacing an existing file

@@ -224,6 +224,8 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request, F
     const QFileInfo proposed(request.defaultName);
     if (!request.defaultName.isEmpty() && proposed.fileName() != request.defaultName) {
         dialog->setDirectory(proposed.absolutePath());
+    } else if (!request.folder.isEmpty()) {
+        dialog->setDirectory(request.folder);
     } else if (!startFolder.isEmpty()) {
         dialog->setDirectory(startFolder);
     }

@@ -8,12 +8,14 @@
 #include "store/Reset.h"
 #include "store/Restore.h"
 #include "store/SafetyCopy.h"
+#include "store/StoragePaths.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPen>
 
@@ -116,7 +118,16 @@ void SettingsPanel::Tell(const QString& text, bool success) {
 
 bool SettingsPanel::Confirm(const QString& text) {
     return context_.dialogs.Message(this, QStringLiteral("確認"), text, MessageIcon::Warning,
-                                    MessageButtons::YesNo) == MessageAnswer::Yes;
+                                    MessageButtons::YesNoSafeNo) == MessageAnswer::Yes;
+}
+
+void SettingsPanel::TellDone(const QString& text, const std::optional<std::u16string>& copy) {
+    if (!copy) {
+        Tell(text, true);
+        return;
+    }
+    const QString name = ToQString(copy->substr(DirectoryOf(*copy).size()));
+    Tell(text + QStringLiteral("\n元のデータは backups フォルダーの %1 に保存してあります。").arg(name), true);
 }
 
 bool SettingsPanel::SafetyCopyOrConsent(bool copied) {
@@ -173,14 +184,15 @@ void SettingsPanel::ResetData() {
     if (!Confirm(QStringLiteral("すべてのデータを削除しますか？\nこの操作は元に戻せません。"))) {
         return;
     }
-    if (!SafetyCopyOrConsent(
-            MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, context_.clock.Now()).has_value())) {
+    const std::optional<std::u16string> copy =
+        MakeSafetyCopy(context_.store, SafetyCopyKind::BeforeReset, context_.clock.Now());
+    if (!SafetyCopyOrConsent(copy.has_value())) {
         return;
     }
     // A reset that fails changes nothing, in the file or in the lists: the views stay as they are.
     if (ResetAllData(context_.store)) {
         AfterListsChanged();
-        Tell(QStringLiteral("データを削除しました。"), true);
+        TellDone(QStringLiteral("データを削除しました。"), copy);
     } else {
         Tell(QStringLiteral("データの削除に失敗しました。\n"
                             "データベースファイルに書き込めなかったため、データは削除されていません。"),
@@ -189,10 +201,16 @@ void SettingsPanel::ResetData() {
 }
 
 void SettingsPanel::Restore() {
-    const std::optional<QString> chosen = context_.dialogs.OpenFileName(RestoreRequest(this));
+    FileDialogRequest request = RestoreRequest(this);
+    // The way back after a mistake is a safety copy: the dialog opens among them, until the user
+    // has chosen a file elsewhere.
+    const QString copies = ToQString(SafetyCopyFolder());
+    request.folder = restoreFolder_ ? *restoreFolder_ : (QFileInfo(copies).isDir() ? copies : QString());
+    const std::optional<QString> chosen = context_.dialogs.OpenFileName(request);
     if (!chosen) {
         return;
     }
+    restoreFolder_ = QFileInfo(*chosen).absolutePath();
     const std::u16string path = chosen->toStdU16String();
     const bool legacyCsv = IsLegacyCsvPath(path);
     const QString question =
@@ -228,7 +246,7 @@ void SettingsPanel::Restore() {
         return;
     }
     AfterListsChanged();
-    Tell(QStringLiteral("復元が完了しました。"), true);
+    TellDone(QStringLiteral("復元が完了しました。"), copy);
 }
 
 } // namespace kinvarlet

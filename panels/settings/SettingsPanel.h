@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
 namespace kinvarlet {
 
 struct AppContext;
@@ -57,8 +60,11 @@ protected:
 private:
     // A result message of the panel: caption "Kinvarlet", an OK button.
     void Tell(const QString& text, bool success);
-    // A Yes/No question with the warning icon; true only for Yes.
+    // A Yes/No question with the warning icon, いいえ the default (Return alone changes nothing);
+    // true only for Yes.
     bool Confirm(const QString& text);
+    // A command's success message, with the way back when a safety copy was kept.
+    void TellDone(const QString& text, const std::optional<std::u16string>& copy);
     // Given whether the safety copy before a command that overwrites data was made: when it was
     // not, asks whether to go on without one. True to go on.
     bool SafetyCopyOrConsent(bool copied);
@@ -69,6 +75,9 @@ private:
 
     AppContext& context_;
     SettingsButtons buttons_;
+    // The folder of the last file chosen to restore from in this run; until then the dialog opens
+    // among the safety copies.
+    std::optional<QString> restoreFolder_;
 };
 
 } // namespace kinvarlet

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -237,6 +239,27 @@ TEST_F(ClosingUnsavedTest, StayingOpenKeepsTheDataAndTheNextCloseSaves) {
     EXPECT_TRUE(app.Window().close());
     EXPECT_TRUE(app.dialogs.Messages().empty());
     EXPECT_FALSE(app.Store().db);
+    EXPECT_EQ(FileAssets().front(), "20260501|3300000|未保存");
+}
+
+// Ctrl+W and Ctrl+Q close the window as its close button does: the question first.
+TEST_F(ClosingUnsavedTest, CtrlWAndCtrlQCloseAsTheCloseButtonDoes) {
+    app.Window().show();
+    app.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Window()));
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_Q}) {
+        app.dialogs.Clear();
+        app.dialogs.QueueAnswer(MessageAnswer::Yes);
+        QTest::keyClick(&app.Window(), key, Qt::ControlModifier);
+        ExpectClosingQuestion(app.dialogs, &app.Window());
+        EXPECT_TRUE(app.Window().isVisible()) << "kept open";
+    }
+    other->Exec("ROLLBACK;");
+    app.dialogs.Clear();
+    QTest::keyClick(&app.Window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(app.dialogs.Messages().empty());
+    EXPECT_FALSE(app.Window().isVisible());
+    EXPECT_FALSE(app.Store().db) << "closed and saved";
     EXPECT_EQ(FileAssets().front(), "20260501|3300000|未保存");
 }
 

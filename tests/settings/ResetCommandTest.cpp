@@ -14,7 +14,7 @@ TEST_F(ResetCommandTest, EmptiesBothTablesAndRefreshesEveryView) {
     pc.dialogs.QueueAnswer(MessageAnswer::Yes);
     panel.ResetData();
 
-    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmReset), Info(u"データを削除しました。"_s)});
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmReset), Info(DoneWithCopy(u"データを削除しました。"_s, u"kinvarlet_before-reset_20260415_103000.db"_s))});
     EXPECT_TRUE(pc.store.ledger.AssetList.empty());
     EXPECT_TRUE(pc.store.ledger.IncomeList.empty());
     const auto current = ReadLists(file);

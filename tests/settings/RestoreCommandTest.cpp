@@ -1,6 +1,7 @@
 #include "SettingsTestSupport.h"
 
 #include "store/Backup.h"
+#include "store/StoragePaths.h"
 
 #include <functional>
 
@@ -30,6 +31,29 @@ public:
     }
 };
 
+// The dialog opens among the safety copies, the way back after a mistake, until the user chooses a
+// file elsewhere; it opens where the last dialog was while there is no copy folder.
+TEST_F(RestoreCommandTest, DialogOpensAmongTheSafetyCopiesUntilAnotherFolderIsChosen) {
+    const auto folderOfCall = [&](size_t i) { return pc.dialogs.FileDialogs().at(i).request.folder; };
+    std::filesystem::remove_all(pc.appData.UserFolder() / "backups");
+    panel.Restore(); // cancelled
+    EXPECT_EQ(folderOfCall(0), QString()) << "no copy folder yet";
+
+    std::filesystem::create_directories(pc.appData.UserFolder() / "backups");
+    const QString copies = QString::fromStdU16String(SafetyCopyFolder());
+    panel.Restore();
+    EXPECT_EQ(folderOfCall(1), copies);
+
+    const auto backup = Folder() / "kinvarlet_backup_20260415.db";
+    ASSERT_TRUE(BackupData(pc.store, U16(backup)));
+    pc.dialogs.QueueFileName(QPath(backup));
+    pc.dialogs.QueueAnswer(MessageAnswer::No); // chosen, then not restored
+    panel.Restore();
+    EXPECT_EQ(folderOfCall(2), copies);
+    panel.Restore();
+    EXPECT_EQ(folderOfCall(3), QPath(Folder())) << "the folder chosen last in this dialog";
+}
+
 TEST_F(RestoreCommandTest, BackupMadeEarlierComesBack) {
     const auto backup = Folder() / "kinvarlet_backup_20260415.db";
     ASSERT_TRUE(BackupData(pc.store, U16(backup)));
@@ -47,7 +71,7 @@ TEST_F(RestoreCommandTest, BackupMadeEarlierComesBack) {
     EXPECT_EQ(pc.dialogs.FileDialogs()[0].kind, FileDialogKind::Open);
     EXPECT_EQ(pc.dialogs.FileDialogs()[0].request.title, u"復元元のファイルを選択"_s);
     EXPECT_EQ(pc.dialogs.FileDialogs()[0].request.owner, &panel);
-    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Info(u"復元が完了しました。"_s)});
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Info(DoneWithCopy(u"復元が完了しました。"_s, u"kinvarlet_before-restore_20260415_103000.db"_s))});
     EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);
     EXPECT_EQ(pc.store.ledger.IncomeList, incomesBefore);
     const auto current = ReadLists(file);
@@ -136,7 +160,7 @@ TEST_F(RestoreCommandTest, OldCsvFileReplacesOnlyTheAssets) {
     pc.dialogs.QueueAnswer(MessageAnswer::Yes);
     panel.Restore();
 
-    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmCsvRestore), Info(u"復元が完了しました。"_s)});
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmCsvRestore), Info(DoneWithCopy(u"復元が完了しました。"_s, u"kinvarlet_before-restore_20260415_103000.db"_s))});
     const std::vector<AssetRecord> fileOrder{Asset(2024, 1, 31, 1000000, u"古い, 記録"),
                                              Asset(2025, 6, 30, 2000000)};
     EXPECT_EQ(pc.store.ledger.AssetList, fileOrder);

@@ -96,7 +96,8 @@ TEST_P(SafetyCopyCommandTest, KeepsACopyOfWhatItOverwrites) {
         expected.push_back(Question(*c.confirmation));
     }
     if (!c.done.isEmpty()) {
-        expected.push_back(Info(c.done));
+        // The way back is told with the copy's name.
+        expected.push_back(Info(DoneWithCopy(c.done, QString::fromStdString(c.copyName))));
     }
     ExpectMessages(pc.dialogs, &panel, expected);
     EXPECT_EQ(FolderNames(Backups()), std::set<std::string>{c.copyName});
@@ -155,7 +156,8 @@ TEST_F(SafetyCopyFlowTest, ResetIsUndoneByRestoringItsCopy) {
     pc.dialogs.QueueAnswer(MessageAnswer::Yes);
     panel.Restore();
 
-    EXPECT_EQ(pc.dialogs.Messages().back().text, u"復元が完了しました。"_s);
+    EXPECT_EQ(pc.dialogs.Messages().back().text,
+              DoneWithCopy(u"復元が完了しました。"_s, u"kinvarlet_before-restore_20260415_103100.db"_s));
     EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);
     EXPECT_EQ(pc.store.ledger.IncomeList, incomesBefore);
     const auto current = ReadLists(file);
@@ -216,7 +218,7 @@ TEST_F(SafetyCopyFlowTest, RestoreFromTheOldestCopyKeepsIt) {
     pc.dialogs.QueueAnswer(MessageAnswer::Yes);
     panel.Restore();
 
-    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Info(u"復元が完了しました。"_s)});
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmDatabaseRestore), Info(DoneWithCopy(u"復元が完了しました。"_s, u"kinvarlet_before-restore_20260415_103000.db"_s))});
     EXPECT_EQ(pc.store.ledger.AssetList, assetsBefore);
     EXPECT_TRUE(std::filesystem::exists(oldest));
     EXPECT_EQ(FolderNames(pc.appData.UserFolder() / "backups").size(), static_cast<size_t>(SafetyCopiesKept));
@@ -238,7 +240,7 @@ TEST_F(SafetyCopyFlowTest, AssetExportComesBackByARestore) {
     pc.dialogs.QueueAnswer(MessageAnswer::Yes);
     panel.Restore();
 
-    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmCsvRestore), Info(u"復元が完了しました。"_s)});
+    ExpectMessages(pc.dialogs, &panel, {Question(ConfirmCsvRestore), Info(DoneWithCopy(u"復元が完了しました。"_s, u"kinvarlet_before-restore_20260415_103000.db"_s))});
     std::vector<AssetRecord> expected = exported;
     expected[3].memo.Assign(u"絵文字?"); // code page 932 has no emoji: the export wrote "?"
     EXPECT_EQ(pc.store.ledger.AssetList, expected);

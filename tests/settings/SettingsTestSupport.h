@@ -51,8 +51,14 @@ inline Shown Info(const QString& text) {
 inline Shown Error(const QString& text) {
     return {Caption, text, MessageIcon::Error, MessageButtons::Ok};
 }
+// The settings' questions: いいえ is their default, so that Return alone changes nothing.
 inline Shown Question(const QString& text) {
-    return {Confirmation, text, MessageIcon::Warning, MessageButtons::YesNo};
+    return {Confirmation, text, MessageIcon::Warning, MessageButtons::YesNoSafeNo};
+}
+
+// A command's success message telling where the data before it were kept.
+inline QString DoneWithCopy(const QString& done, const QString& copyName) {
+    return done + u"\n元のデータは backups フォルダーの "_s + copyName + u" に保存してあります。"_s;
 }
 
 // Every message so far, in order, each owned by owner.

@@ -315,6 +315,15 @@ TEST(FileDialog, OpensWhereTheLastDialogOfTheRunChoseElseInTheDocuments) {
     request.defaultName = QDir::rootPath() + u"kinvarlet.db"_s;
     EXPECT_EQ(BuildFileDialog(request, FileDialogMode::Open, chosenFolder)->directory().absolutePath(),
               QDir::rootPath());
+
+    // A request's own folder comes before the last one; a name with a folder before both.
+    FileDialogRequest inFolder;
+    inFolder.folder = QDir::rootPath();
+    EXPECT_EQ(BuildFileDialog(inFolder, FileDialogMode::Open, chosenFolder)->directory().absolutePath(),
+              QDir::rootPath());
+    inFolder.defaultName = chosenFolder + u"/kinvarlet.db"_s;
+    EXPECT_EQ(BuildFileDialog(inFolder, FileDialogMode::Open, QString())->directory().absolutePath(),
+              QDir(chosenFolder).absolutePath());
 }
 
 } // namespace
