@@ -37,7 +37,11 @@ const EntryPanelDescription& AssetPanelDescription() {
 
 AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : EntryPanel(context, AssetPanelDescription(), parent) {
     setObjectName(QStringLiteral("InputPanel"));
-    CreateControls();
+    CreateControls([this] { ResetAssetForm(); });
+}
+
+void AssetPanel::ResetAssetForm() {
+    ClearForm();
 }
 
 EntryPanelLayout AssetPanel::LayoutPanel(int width, int height) const {

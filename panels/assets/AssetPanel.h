@@ -17,8 +17,8 @@ public:
 
     // The history list follows the Ledger again.
     void RefreshAssetList() { RefreshList(); }
-    // The entry form back to new-entry mode.
-    void ResetAssetForm() { ResetForm(); }
+    // The entry form back to new-entry mode: the amount and memo emptied, the date kept.
+    void ResetAssetForm();
 
     EntryPanelLayout LayoutPanel(int width, int height) const override;
 

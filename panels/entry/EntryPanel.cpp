@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
+#include <utility>
+
 namespace kinvarlet {
 
 namespace {
@@ -55,7 +57,8 @@ EntryPanel::~EntryPanel() {
     delete historyList_;
 }
 
-void EntryPanel::CreateControls() {
+void EntryPanel::CreateControls(std::function<void()> resetForm) {
+    resetForm_ = std::move(resetForm);
     const Fonts& fonts = context_.fonts;
     const EntryControlIds& ids = description_.ids;
 
@@ -99,7 +102,7 @@ void EntryPanel::CreateControls() {
     NameControls();
 
     connect(registerButton_, &QAbstractButton::clicked, this, [this] { RegisterOrUpdate(); });
-    connect(cancelButton_, &QAbstractButton::clicked, this, [this] { ResetForm(); });
+    connect(cancelButton_, &QAbstractButton::clicked, this, [this] { resetForm_(); });
     connect(exportButton_, &QAbstractButton::clicked, this, [this] { ExportCsv(); });
     connect(historyList_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { ListClicked(i); });
@@ -137,7 +140,7 @@ QWidget* EntryPanel::FormFocusField() const {
 }
 
 void EntryPanel::CancelEditByKey() {
-    ResetForm();
+    resetForm_();
     amountField_->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -164,19 +167,22 @@ void EntryPanel::RefreshList() {
     historyList_->RefreshRows();
 }
 
-void EntryPanel::ResetForm() {
+void EntryPanel::ClearForm() {
     state_.EndEdit();
     amountField_->clear();
     memoField_->clear();
-    if (categoryBox_) {
-        categoryBox_->setCurrentIndex(0);
-    }
     ShowMode();
+}
+
+void EntryPanel::SelectCategory(int i) {
+    if (categoryBox_) {
+        categoryBox_->setCurrentIndex(i);
+    }
 }
 
 void EntryPanel::EndEdit() {
     if (state_.Editing()) {
-        ResetForm();
+        resetForm_();
     }
 }
 
@@ -268,7 +274,7 @@ void EntryPanel::RegisterOrUpdate() {
             return;
         }
         const bool saved = UpdateRecord(*edited, *values);
-        ResetForm();
+        resetForm_();
         Changed(saved);
         return;
     }
@@ -318,7 +324,7 @@ void EntryPanel::DeleteRow(size_t row) {
         return; // the list changed while the question was open
     }
     if (state_.RowDeleted(static_cast<int>(row))) {
-        ResetForm();
+        resetForm_();
     }
     Changed(DeleteRecord(row));
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -42,10 +43,8 @@ public:
     EntryPanelLayout Layout() const;
     // The history list reads the list again.
     void RefreshList();
-    // Back to new-entry mode with the amount and memo emptied (and the first category); the date
-    // stays.
-    void ResetForm();
-    // Ends an edit in progress (ResetForm); a form in new-entry mode keeps what the user typed.
+    // Ends an edit in progress (the panel's reset); a form in new-entry mode keeps what the user
+    // typed.
     void EndEdit();
     // -1 in new-entry mode, else the position of the record loaded into the form.
     int EditIndex() const { return state_.EditIndex(); }
@@ -56,8 +55,15 @@ public:
 protected:
     EntryPanel(AppContext& context, const EntryPanelDescription& description, QWidget* parent);
     // Creates the controls and fills the list. Each panel calls it last in its constructor, when
-    // its hooks can be called.
-    void CreateControls();
+    // its hooks can be called. resetForm is the panel's own reset (ResetAssetForm,
+    // ResetIncomeForm): cancel, Escape, a saved update and the deletion of the record being edited
+    // all go through it.
+    void CreateControls(std::function<void()> resetForm);
+    // What every panel's reset does: back to new-entry mode with the amount and memo emptied; the
+    // date stays.
+    void ClearForm();
+    // Selects entry i of the category box (a panel without one has nothing to select).
+    void SelectCategory(int i);
 
     // The hooks. The panel's list of the Ledger: RowCount() records (ReportRows), newest first.
     // i < RowCount().
@@ -110,6 +116,7 @@ private:
     ReportList* historyList_ = nullptr;
     OwnerButton* exportButton_ = nullptr;
     QShortcut* cancelKey_ = nullptr;
+    std::function<void()> resetForm_;
 };
 
 } // namespace kinvarlet

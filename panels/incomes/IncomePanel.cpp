@@ -49,7 +49,12 @@ const EntryPanelDescription& IncomePanelDescription() {
 IncomePanel::IncomePanel(AppContext& context, QWidget* parent)
     : EntryPanel(context, IncomePanelDescription(), parent) {
     setObjectName(QStringLiteral("IncomePanel"));
-    CreateControls();
+    CreateControls([this] { ResetIncomeForm(); });
+}
+
+void IncomePanel::ResetIncomeForm() {
+    ClearForm();
+    SelectCategory(0);
 }
 
 EntryPanelLayout IncomePanel::LayoutPanel(int width, int height) const {

@@ -17,8 +17,9 @@ public:
 
     // The history list follows the Ledger again.
     void RefreshIncomeList() { RefreshList(); }
-    // The entry form back to new-entry mode, the category back to "給与".
-    void ResetIncomeForm() { ResetForm(); }
+    // The entry form back to new-entry mode: the amount and memo emptied, the category back to
+    // "給与", the date kept.
+    void ResetIncomeForm();
 
     EntryPanelLayout LayoutPanel(int width, int height) const override;
 
