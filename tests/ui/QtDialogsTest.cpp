@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kinvarlet {
 
 using namespace Qt::StringLiterals;
@@ -71,6 +73,28 @@ TEST_P(MessageBoxTest, AnswersWithTheClickedButton) {
         box->button(click)->click();
         EXPECT_EQ(MessageBoxAnswer(*box, c.buttons), answer);
     }
+}
+
+// The widget tests answer through FakeDialogs, which gives DefaultAnswer when a test scripts no
+// answer and refuses a scripted answer outside AnswersOf: both must be what the real box does, or
+// those tests would pass on answers no user can give.
+TEST_P(MessageBoxTest, OffersExactlyTheAnswersTheTestsMayScriptAndDefaultsAsTheyDo) {
+    const BoxCase& c = GetParam();
+    const auto box = BuildMessageBox(nullptr, u"Kinvarlet"_s, u"text"_s, MessageIcon::Information, c.buttons);
+    const qsizetype count = box->buttons().size();
+    std::set<MessageAnswer> offered;
+    for (qsizetype i = 0; i < count; ++i) {
+        auto clicked = BuildMessageBox(nullptr, u"Kinvarlet"_s, u"text"_s, MessageIcon::Information, c.buttons);
+        clicked->buttons().at(i)->click();
+        offered.insert(MessageBoxAnswer(*clicked, c.buttons));
+    }
+    const QList<MessageAnswer> scriptable = AnswersOf(c.buttons);
+    EXPECT_EQ(offered, std::set<MessageAnswer>(scriptable.begin(), scriptable.end()));
+    EXPECT_EQ(count, scriptable.size());
+
+    ASSERT_NE(box->defaultButton(), nullptr);
+    box->defaultButton()->click();
+    EXPECT_EQ(MessageBoxAnswer(*box, c.buttons), DefaultAnswer(c.buttons));
 }
 
 INSTANTIATE_TEST_SUITE_P(
