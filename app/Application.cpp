@@ -54,6 +54,11 @@ QString DamagedDatabaseQuestion(const DamagedDatabaseOffer& offer) {
              ToQString(offer.keptName));
 }
 
+QString MissingDatabaseQuestion(const std::u16string& path) {
+    return QStringLiteral("データファイルが見つかりません。\n%1\nドライブやフォルダーがつながっているか確かめてください。")
+        .arg(ToQString(path));
+}
+
 QString DamagedWithoutCopyText() {
     return ToQString(StartupFailedText) + QStringLiteral("\nコピーの保存先: ") + ToQString(SafetyCopyFolder());
 }
@@ -78,6 +83,18 @@ bool Application::Start() {
         // No, the default, is what Escape and the close button mean too: nothing is touched.
         return context_.dialogs.Message(nullptr, ToQString(AppCaption), DamagedDatabaseQuestion(offer),
                                         MessageIcon::Warning, MessageButtons::YesNoSafeNo) == MessageAnswer::Yes;
+    };
+    questions.missingDatabase = [this](const std::u16string& path) {
+        // 終了, the default, is what Escape and the close button mean too: nothing is written.
+        switch (context_.dialogs.Message(nullptr, ToQString(AppCaption), MissingDatabaseQuestion(path),
+                                         MessageIcon::Warning, MessageButtons::RetryCreateQuit)) {
+        case MessageAnswer::Retry:
+            return MissingDatabaseAnswer::Retry;
+        case MessageAnswer::Create:
+            return MissingDatabaseAnswer::Create;
+        default:
+            return MissingDatabaseAnswer::Quit;
+        }
     };
     if (const StartResult started = StartData(store_, questions); !started) {
         switch (started.failure) {

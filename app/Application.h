@@ -63,6 +63,9 @@ inline constexpr char16_t StartupFailedText[] = u"データベースを開けま
 // The question of a start on a damaged database file when a safety copy can be restored.
 QString DamagedDatabaseQuestion(const DamagedDatabaseOffer& offer);
 
+// The question of a start that does not find the database file config.ini names.
+QString MissingDatabaseQuestion(const std::u16string& path);
+
 // The message of a start on a damaged database file when no safety copy can be restored: the
 // start-up failure and where the copies are kept.
 QString DamagedWithoutCopyText();

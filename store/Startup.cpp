@@ -9,8 +9,10 @@
 #include "store/Utf.h"
 #include "store/WorkFiles.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kinvarlet {
@@ -140,6 +142,14 @@ StartFailure RecoverDamaged(DataStore& store, const StartQuestions& questions) {
     return StartFailure::CannotOpen;
 }
 
+// Whether nothing is at the path (a link to nothing counts as nothing). A path that cannot be
+// looked at (a folder not ours to read) is not missing: opening it tells what is wrong.
+bool IsMissing(const std::u16string& path) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(ToFsPath(path), ec);
+    return !exists && !ec;
+}
+
 } // namespace
 
 bool OpenStartupDatabase(DataStore& store) {
@@ -168,6 +178,18 @@ StartResult StartData(DataStore& store, const StartQuestions& questions) {
     ResolveStoragePaths(store.paths);
     if (store.paths.DatabasePath.empty()) {
         return {StartFailure::CannotOpen}; // a SavePath longer than config.ini can give back
+    }
+    // Before the lock, which would make the file's folder: a folder that is not there may be a
+    // drive that is not connected.
+    while (store.paths.NamedBySetting && IsMissing(store.paths.DatabasePath)) {
+        const MissingDatabaseAnswer answer =
+            questions.missingDatabase ? questions.missingDatabase(store.paths.DatabasePath) : MissingDatabaseAnswer::Quit;
+        if (answer == MissingDatabaseAnswer::Quit) {
+            return {StartFailure::Declined};
+        }
+        if (answer == MissingDatabaseAnswer::Create) {
+            break;
+        }
     }
     // The lock comes first: a second copy of the program must not even read the file into lists
     // that it would later write back over the first copy's changes.

@@ -17,12 +17,21 @@ enum class StartFailure {
     Declined,   // the user chose to end at a question of the start
 };
 
+// The answers to a start that does not find the database file config.ini names.
+enum class MissingDatabaseAnswer {
+    Retry,  // look again (the drive or folder has been connected meanwhile)
+    Create, // make a new database there, as a first start does
+    Quit,   // end, writing nothing
+};
+
 // What the start asks the user, and the moment it runs at. A question without an answer is
 // answered with its safe choice: nothing is restored.
 struct StartQuestions {
     LocalTime now;
     // The database file is damaged and a copy can be restored in its place: true restores it.
     std::function<bool(const DamagedDatabaseOffer&)> restoreDamaged;
+    // The database file config.ini names is not there (its drive not connected, say).
+    std::function<MissingDatabaseAnswer(const std::u16string& path)> missingDatabase;
 };
 
 // The outcome of StartData; true when the data started.
@@ -43,7 +52,9 @@ bool OpenStartupDatabase(DataStore& store);
 void SeedSampleData(DataStore& store);
 
 // The whole data side of start-up: storage location, the database file's lock, the start-up open,
-// then the sample data when the asset table is empty. A damaged database file is offered to be
+// then the sample data when the asset table is empty. A database file that config.ini names and
+// that is not there is asked about first (questions.missingDatabase), as a new one made in its
+// place would hide the data once the drive is back. A damaged database file is offered to be
 // restored from a safety copy (questions.restoreDamaged): on yes, the damaged file is kept beside
 // the new one and the copy restored through the restore's proven path. On failure nothing was
 // written to the database or config.ini and no connection or lock is kept; the caller tells the

@@ -119,6 +119,7 @@ void ResolveStoragePaths(StoragePaths& paths) {
 
     paths.LegacyCsvPath.clear();
     paths.ConfigNeedsWrite = false;
+    paths.NamedBySetting = false;
 
     if (setting.cut) {
         paths.DatabasePath.clear();
@@ -141,6 +142,7 @@ void ResolveStoragePaths(StoragePaths& paths) {
         paths.ConfigNeedsWrite = true;
     } else {
         paths.DatabasePath = value;
+        paths.NamedBySetting = true;
     }
 }
 

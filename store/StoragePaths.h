@@ -11,6 +11,9 @@ struct StoragePaths {
     std::u16string DatabasePath;  // the database file in use
     std::u16string LegacyCsvPath; // an old CSV data file to migrate once at start-up, or empty
     bool ConfigNeedsWrite = false; // SavePath must be (re)written once the database has opened
+    // DatabasePath is the database file config.ini's SavePath names: a start that does not find
+    // it is not a first start, and asks before making a new one.
+    bool NamedBySetting = false;
 };
 
 // The per-user folder, ending in a separator: $APPDATA/Kinvarlet/ when APPDATA is set, else

@@ -11,7 +11,7 @@ class QWidget;
 namespace kinvarlet {
 
 enum class MessageIcon { Information, Warning, Error, Question };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, Retry, Create, Quit };
 
 // The buttons of a message box, in order. The first is the default, and Escape and the window's
 // close button answer like the last, unless the set says otherwise.
@@ -25,6 +25,9 @@ enum class MessageButtons {
     // Yes and No, where No is the safe answer: the default, and what Escape and the close button
     // mean, so that only Yes itself goes on.
     YesNoSafeNo,
+    // 再試行, 新しく作成 and 終了, where 終了 (which writes nothing) is the default and what Escape
+    // and the close button mean.
+    RetryCreateQuit,
 };
 
 // The caption of the program's own messages.
@@ -41,13 +44,16 @@ inline QList<MessageAnswer> AnswersOf(MessageButtons buttons) {
     case MessageButtons::YesNoSafeYes:
     case MessageButtons::YesNoSafeNo:
         return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::RetryCreateQuit:
+        return {MessageAnswer::Retry, MessageAnswer::Create, MessageAnswer::Quit};
     }
     return {MessageAnswer::Ok};
 }
 
-// The answer of a message's default button: its first, unless the set says otherwise.
+// The answer of a message's default button: its first, unless the set says the last is the safe one.
 inline MessageAnswer DefaultAnswer(MessageButtons buttons) {
-    return buttons == MessageButtons::YesNoSafeNo ? MessageAnswer::No : AnswersOf(buttons).front();
+    const bool lastIsSafe = buttons == MessageButtons::YesNoSafeNo || buttons == MessageButtons::RetryCreateQuit;
+    return lastIsSafe ? AnswersOf(buttons).back() : AnswersOf(buttons).front();
 }
 
 // What Escape and the window's close button answer: the last button, unless that would be the

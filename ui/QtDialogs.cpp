@@ -115,6 +115,13 @@ ButtonChoice ChoiceOf(MessageAnswer answer) {
         return {QMessageBox::Yes, u"はい(&Y)"};
     case MessageAnswer::No:
         return {QMessageBox::No, u"いいえ(&N)"};
+    // The program's own answers: a standard button of a like role, under the program's caption.
+    case MessageAnswer::Retry:
+        return {QMessageBox::Retry, u"再試行"};
+    case MessageAnswer::Create:
+        return {QMessageBox::Apply, u"新しく作成"};
+    case MessageAnswer::Quit:
+        return {QMessageBox::Close, u"終了"};
     }
     return {QMessageBox::Ok, u"OK"};
 }

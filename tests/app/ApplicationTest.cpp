@@ -89,9 +89,18 @@ TEST(Startup, UnopenableDatabaseShowsOneMessageAndNoWindow) {
     FakeDialogs dialogs;
     FixedClock clock;
     Application app(dialogs, clock);
+    // The file is not there: asked first, and told to make a new one where it cannot be made.
+    dialogs.QueueAnswer(MessageAnswer::Create);
     EXPECT_FALSE(app.Start());
 
-    ExpectOnlyMessage(dialogs, nullptr, u"データベースを開けませんでした。"_s, MessageIcon::Error, MessageButtons::Ok);
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages().front().buttons, MessageButtons::RetryCreateQuit);
+    const MessageCall& told = dialogs.Messages().back();
+    EXPECT_EQ(told.owner, nullptr);
+    EXPECT_EQ(told.caption, u"Kinvarlet"_s);
+    EXPECT_EQ(told.text, u"データベースを開けませんでした。"_s);
+    EXPECT_EQ(told.icon, MessageIcon::Error);
+    EXPECT_EQ(told.buttons, MessageButtons::Ok);
     EXPECT_EQ(app.Window(), nullptr);
     EXPECT_FALSE(AnyMainWindow());
     // Nothing written: no folder, no database, config.ini as it was.

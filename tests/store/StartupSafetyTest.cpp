@@ -158,7 +158,9 @@ TEST_F(StartupSafetyTest, RelativeSavePathLiesInThePerUserFolder) {
     TempDir elsewhere;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(elsewhere.Path());
-    const bool started = static_cast<bool>(StartData(store));
+    StartQuestions questions;
+    questions.missingDatabase = [](const std::u16string&) { return MissingDatabaseAnswer::Create; };
+    const bool started = static_cast<bool>(StartData(store, questions));
     std::filesystem::current_path(previous);
 
     ASSERT_TRUE(started);

@@ -80,6 +80,8 @@ const char* ToString(MessageButtons buttons) {
         return "YesNoSafeYes";
     case MessageButtons::YesNoSafeNo:
         return "YesNoSafeNo";
+    case MessageButtons::RetryCreateQuit:
+        return "RetryCreateQuit";
     }
     return "?";
 }
@@ -94,6 +96,12 @@ const char* ToString(MessageAnswer answer) {
         return "Yes";
     case MessageAnswer::No:
         return "No";
+    case MessageAnswer::Retry:
+        return "Retry";
+    case MessageAnswer::Create:
+        return "Create";
+    case MessageAnswer::Quit:
+        return "Quit";
     }
     return "?";
 }

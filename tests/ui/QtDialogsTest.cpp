@@ -108,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"YesNoSafeYes", MessageButtons::YesNoSafeYes, {u"はい(Y)"_s, u"いいえ(N)"_s},
                               QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No},
                       BoxCase{"YesNoSafeNo", MessageButtons::YesNoSafeNo, {u"はい(Y)"_s, u"いいえ(N)"_s},
-                              QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No, 1}),
+                              QMessageBox::Yes, MessageAnswer::Yes, QMessageBox::No, MessageAnswer::No, 1},
+                      BoxCase{"RetryCreateQuit", MessageButtons::RetryCreateQuit, {u"再試行"_s, u"新しく作成"_s, u"終了"_s},
+                              QMessageBox::Retry, MessageAnswer::Retry, QMessageBox::Close, MessageAnswer::Quit, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct IconCase {
@@ -138,7 +140,8 @@ TEST(MessageBox, EscapeAndTheCloseButtonAnswerAsTheSetSays) {
                                 {MessageButtons::OkCancel, MessageAnswer::Cancel},
                                 {MessageButtons::YesNo, MessageAnswer::No},
                                 {MessageButtons::YesNoSafeYes, MessageAnswer::Yes},
-                                {MessageButtons::YesNoSafeNo, MessageAnswer::No}};
+                                {MessageButtons::YesNoSafeNo, MessageAnswer::No},
+                                {MessageButtons::RetryCreateQuit, MessageAnswer::Quit}};
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(ToString(c.buttons));
         EXPECT_EQ(EscapeAnswer(c.buttons), c.escape);
