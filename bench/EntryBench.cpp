@@ -111,7 +111,7 @@ void Label(benchmark::State& state, EntryScene& scene) {
     const Ledger& l = scene.Store().ledger;
     state.counters["snapshots"] = static_cast<double>(l.AssetList.size());
     state.counters["incomes"] = static_cast<double>(l.IncomeList.size());
-    state.counters["pending"] = scene.Store().assetsPending || scene.Store().incomesPending;
+    state.counters["pending"] = AssetsPending(scene.Store()) || IncomesPending(scene.Store());
 }
 
 void RunRegister(benchmark::State& state, const Ledger& ledger, int panelIndex) {

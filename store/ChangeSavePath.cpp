@@ -36,8 +36,7 @@ bool ChangeSavePath(DataStore& store, const std::u16string& requested) {
     // The file's own rows make way for the lists, both tables in one transaction: a move that
     // fails leaves that file as it was and the lists' row ids naming rows of the old one.
     if (ReplaceBothTables(store.db, store.ledger)) {
-        store.assetsPending = false;
-        store.incomesPending = false;
+        ListsWrittenWhole(store);
         // config.ini too: a move it does not record would be undone, unseen, at the next start.
         if (WriteSavePathSetting(store.paths)) {
             if (!sameLock) {

@@ -1,7 +1,9 @@
 #include "store/DataStore.h"
 
+#include "store/Database.h"
 #include "store/TableWrites.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -13,68 +15,181 @@ namespace {
 template <typename Record> struct ListSlot {
     std::vector<Record>& list;
     bool& pending;
+    std::vector<PendingChange<Record>>& changes;
     size_t (*insertSorted)(Ledger&, const Record&);
+    bool (*load)(DatabaseHandle&, std::vector<Record>&);
 };
 
 ListSlot<AssetRecord> Assets(DataStore& store) {
-    return {store.ledger.AssetList, store.assetsPending, &InsertAssetSorted};
+    return {store.ledger.AssetList, store.assetsPending, store.assetChanges, &InsertAssetSorted, &LoadAssets};
 }
 
 ListSlot<IncomeRecord> Incomes(DataStore& store) {
-    return {store.ledger.IncomeList, store.incomesPending, &InsertIncomeSorted};
+    return {store.ledger.IncomeList, store.incomesPending, store.incomeChanges, &InsertIncomeSorted, &LoadIncomes};
 }
 
 template <typename Record> bool SaveWhole(DataStore& store, ListSlot<Record> slot) {
     slot.pending = !WriteWholeTable(store.db, slot.list);
+    if (!slot.pending) {
+        slot.changes.clear(); // the table holds them all
+    }
     return !slot.pending;
 }
 
-// After a change made in the list: the one row written, or the whole table when the list was
-// already pending (the retry) or the record has no row to write over.
-template <typename Record, typename WriteRow>
-bool SaveChange(DataStore& store, ListSlot<Record> slot, bool rowKnown, WriteRow writeRow) {
+// A row written under another id (a new record's first id, or an update that moved it in front
+// of its date): the list and the changes still waiting name it by the new one.
+template <typename Record> void Renumber(ListSlot<Record> slot, int64_t from, int64_t to) {
+    if (from == to) {
+        return;
+    }
+    for (Record& r : slot.list) {
+        if (r.rowId == from) {
+            r.rowId = to;
+        }
+    }
+    for (PendingChange<Record>& c : slot.changes) {
+        if (c.loaded.rowId == from) {
+            c.loaded.rowId = to;
+        }
+        if (c.values.rowId == from) {
+            c.values.rowId = to;
+        }
+    }
+}
+
+template <typename Record> RowWrite WriteChange(DataStore& store, ListSlot<Record> slot, const PendingChange<Record>& c) {
+    using Kind = typename PendingChange<Record>::Kind;
+    switch (c.kind) {
+    case Kind::Insert: {
+        const std::optional<int64_t> id = InsertRow(store.db, c.values);
+        if (!id) {
+            return RowWrite::Failed;
+        }
+        Renumber(slot, c.values.rowId, *id);
+        return RowWrite::Written;
+    }
+    case Kind::Update: {
+        int64_t id = c.loaded.rowId;
+        const RowWrite written = UpdateRow(store.db, c.loaded, c.values, id);
+        if (written == RowWrite::Written) {
+            Renumber(slot, c.loaded.rowId, id);
+        }
+        return written;
+    }
+    case Kind::Delete:
+        break;
+    }
+    return DeleteRow(store.db, c.loaded);
+}
+
+// Makes the change in a list read from the file, as it was made in the list before.
+template <typename Record> void ApplyToList(DataStore& store, ListSlot<Record> slot, const PendingChange<Record>& c) {
+    using Kind = typename PendingChange<Record>::Kind;
+    if (c.kind != Kind::Insert) {
+        const auto found = std::find_if(slot.list.begin(), slot.list.end(),
+                                        [&](const Record& r) { return r.rowId == c.loaded.rowId; });
+        if (found == slot.list.end()) {
+            return;
+        }
+        slot.list.erase(found);
+    }
+    if (c.kind != Kind::Delete) {
+        slot.insertSorted(store.ledger, c.values);
+    }
+}
+
+// Writes the changes waiting, in order, each in a transaction of its own; stops at one that
+// fails, which waits with those after it. A change whose row is no longer what was loaded is
+// dropped, and the list is then read again from the file, the changes still waiting applied to
+// it. The outcome for the whole queue.
+template <typename Record> SaveOutcome WriteChanges(DataStore& store, ListSlot<Record> slot) {
+    bool dropped = false;
+    bool failed = false;
+    for (size_t i = 0; i < slot.changes.size();) {
+        const RowWrite written = WriteChange(store, slot, slot.changes[i]);
+        if (written == RowWrite::Failed) {
+            failed = true;
+            break;
+        }
+        dropped = dropped || written == RowWrite::Stale;
+        slot.changes.erase(slot.changes.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (dropped) {
+        std::vector<Record> read;
+        if (slot.load(store.db, read)) {
+            slot.list = std::move(read);
+            for (const PendingChange<Record>& c : slot.changes) {
+                ApplyToList(store, slot, c);
+            }
+        }
+        return SaveOutcome::Dropped;
+    }
+    return failed ? SaveOutcome::Failed : SaveOutcome::Saved;
+}
+
+// After a change made in the list: the change written after those waiting, or the whole table
+// when the list is pending whole or the record has no row to write over.
+template <typename Record>
+ChangeResult SaveChange(DataStore& store, ListSlot<Record> slot, bool rowKnown, PendingChange<Record> change) {
     if (slot.pending || !rowKnown) {
+        return {SaveWhole(store, slot) ? SaveOutcome::Saved : SaveOutcome::Failed};
+    }
+    slot.changes.push_back(std::move(change));
+    return {WriteChanges(store, slot)};
+}
+
+template <typename Record> ChangeResult Register(DataStore& store, ListSlot<Record> slot, Record record) {
+    // An id no row has (below 0) until the row is written, so that the changes after it can name
+    // the record.
+    record.rowId = --store.provisionalRowId;
+    const Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
+    return SaveChange(store, slot, true, {PendingChange<Record>::Kind::Insert, {}, placed});
+}
+
+template <typename Record> ChangeResult Update(DataStore& store, ListSlot<Record> slot, size_t index, Record record) {
+    if (index >= slot.list.size()) {
+        return {SaveOutcome::Failed};
+    }
+    const Record loaded = slot.list[index];
+    record.rowId = loaded.rowId;
+    slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
+    const Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
+    return SaveChange(store, slot, loaded.rowId != 0, {PendingChange<Record>::Kind::Update, loaded, placed});
+}
+
+template <typename Record> ChangeResult Delete(DataStore& store, ListSlot<Record> slot, size_t index) {
+    if (index >= slot.list.size()) {
+        return {SaveOutcome::Failed};
+    }
+    const Record loaded = slot.list[index];
+    slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
+    return SaveChange(store, slot, loaded.rowId != 0, {PendingChange<Record>::Kind::Delete, loaded, {}});
+}
+
+template <typename Record> bool SaveWhatWaits(DataStore& store, ListSlot<Record> slot) {
+    if (slot.pending) {
         return SaveWhole(store, slot);
     }
-    slot.pending = !writeRow();
-    return !slot.pending;
-}
-
-template <typename Record> bool Register(DataStore& store, ListSlot<Record> slot, Record record) {
-    record.rowId = 0;
-    Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
-    return SaveChange(store, slot, true, [&] {
-        const std::optional<int64_t> id = InsertRow(store.db, placed);
-        placed.rowId = id.value_or(0);
-        return id.has_value();
-    });
-}
-
-template <typename Record> bool Update(DataStore& store, ListSlot<Record> slot, size_t index, Record record) {
-    if (index >= slot.list.size()) {
-        return false;
-    }
-    record.rowId = slot.list[index].rowId;
-    slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
-    Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
-    return SaveChange(store, slot, record.rowId != 0, [&] {
-        // On failure the record keeps its old id: the row that still holds its old values.
-        const std::optional<int64_t> id = UpdateRow(store.db, placed);
-        placed.rowId = id.value_or(placed.rowId);
-        return id.has_value();
-    });
-}
-
-template <typename Record> bool Delete(DataStore& store, ListSlot<Record> slot, size_t index) {
-    if (index >= slot.list.size()) {
-        return false;
-    }
-    const int64_t rowId = slot.list[index].rowId;
-    slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
-    return SaveChange(store, slot, rowId != 0, [&] { return DeleteRow<Record>(store.db, rowId); });
+    WriteChanges(store, slot);
+    return slot.changes.empty();
 }
 
 } // namespace
+
+bool AssetsPending(const DataStore& store) {
+    return store.assetsPending || !store.assetChanges.empty();
+}
+
+bool IncomesPending(const DataStore& store) {
+    return store.incomesPending || !store.incomeChanges.empty();
+}
+
+void ListsWrittenWhole(DataStore& store) {
+    store.assetsPending = false;
+    store.incomesPending = false;
+    store.assetChanges.clear();
+    store.incomeChanges.clear();
+}
 
 bool SaveAssets(DataStore& store) {
     return SaveWhole(store, Assets(store));
@@ -85,32 +200,32 @@ bool SaveIncomes(DataStore& store) {
 }
 
 bool SavePending(DataStore& store) {
-    const bool assets = !store.assetsPending || SaveAssets(store);
-    const bool incomes = !store.incomesPending || SaveIncomes(store);
+    const bool assets = SaveWhatWaits(store, Assets(store));
+    const bool incomes = SaveWhatWaits(store, Incomes(store));
     return assets && incomes;
 }
 
-bool RegisterAsset(DataStore& store, const AssetRecord& record) {
+ChangeResult RegisterAsset(DataStore& store, const AssetRecord& record) {
     return Register(store, Assets(store), record);
 }
 
-bool UpdateAsset(DataStore& store, size_t index, const AssetRecord& record) {
+ChangeResult UpdateAsset(DataStore& store, size_t index, const AssetRecord& record) {
     return Update(store, Assets(store), index, record);
 }
 
-bool DeleteAsset(DataStore& store, size_t index) {
+ChangeResult DeleteAsset(DataStore& store, size_t index) {
     return Delete(store, Assets(store), index);
 }
 
-bool RegisterIncome(DataStore& store, const IncomeRecord& record) {
+ChangeResult RegisterIncome(DataStore& store, const IncomeRecord& record) {
     return Register(store, Incomes(store), record);
 }
 
-bool UpdateIncome(DataStore& store, size_t index, const IncomeRecord& record) {
+ChangeResult UpdateIncome(DataStore& store, size_t index, const IncomeRecord& record) {
     return Update(store, Incomes(store), index, record);
 }
 
-bool DeleteIncome(DataStore& store, size_t index) {
+ChangeResult DeleteIncome(DataStore& store, size_t index) {
     return Delete(store, Incomes(store), index);
 }
 

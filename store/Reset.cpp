@@ -16,8 +16,7 @@ bool ResetAllData(DataStore& store) {
     if (ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;") && ExecSql(db, "COMMIT;")) {
         store.ledger.AssetList.clear();
         store.ledger.IncomeList.clear();
-        store.assetsPending = false; // the file holds the empty lists
-        store.incomesPending = false;
+        ListsWrittenWhole(store); // the file holds the empty lists
         return true;
     }
     ExecSql(db, "ROLLBACK;");

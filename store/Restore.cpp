@@ -220,8 +220,7 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, con
     }
     store.ledger.AssetList = std::move(assets);
     store.ledger.IncomeList = std::move(incomes);
-    store.assetsPending = false;
-    store.incomesPending = false;
+    ListsWrittenWhole(store);
     return true;
 }
 
@@ -245,6 +244,7 @@ bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source, const 
     }
     store.ledger.AssetList = std::move(assets);
     store.assetsPending = false;
+    store.assetChanges.clear(); // the asset table holds the list whole
     return true;
 }
 

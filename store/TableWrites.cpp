@@ -247,12 +247,66 @@ template <typename Record> std::optional<int64_t> InsertRow(DatabaseHandle& db, 
     return ok ? std::optional<int64_t>(id) : std::nullopt;
 }
 
-template <typename Record> std::optional<int64_t> UpdateRow(DatabaseHandle& db, const Record& record) {
-    int64_t id = record.rowId;
+namespace {
+
+// What the row with the loaded record's id holds now, next to what was loaded.
+enum class RowMatch { Same, Gone, Other, Unread };
+
+template <typename Record> RowMatch MatchLoaded(DatabaseHandle& db, const Record& loaded) {
+    Statement row(db.get(), Table<Record>::RowById);
+    if (!row || sqlite3_bind_int64(row.get(), 1, loaded.rowId) != SQLITE_OK) {
+        return RowMatch::Unread;
+    }
+    const int rc = row.Step();
+    if (rc == SQLITE_DONE) {
+        return RowMatch::Gone;
+    }
+    Record stored;
+    if (rc != SQLITE_ROW || !Table<Record>::Read(row.get(), 0, stored)) {
+        return RowMatch::Unread;
+    }
+    // The loaded values as the table would give them back: the date through its packed column, a
+    // category outside 0-2 as the one it reads as.
+    Record asStored = loaded;
+    UnpackYmd(RecordYmd(loaded), asStored.year, asStored.month, asStored.day);
+    if constexpr (requires { asStored.category; }) {
+        asStored.category = ShownCategory(asStored.category);
+    }
+    return stored == asStored ? RowMatch::Same : RowMatch::Other;
+}
+
+// Runs write in a transaction after the loaded row proved unchanged; a row found changed (or,
+// unless goneIsDone, gone) is stale, and nothing is written.
+template <typename Record, typename Write>
+RowWrite WriteLoadedRow(DatabaseHandle& db, const Record& loaded, bool goneIsDone, Write write) {
+    bool stale = false;
     const bool ok = InTransaction(db, [&] {
+        switch (MatchLoaded(db, loaded)) {
+        case RowMatch::Same:
+            return write();
+        case RowMatch::Gone:
+            stale = !goneIsDone;
+            return goneIsDone;
+        case RowMatch::Other:
+            stale = true;
+            return false;
+        case RowMatch::Unread:
+            break;
+        }
+        return false;
+    });
+    return ok ? RowWrite::Written : stale ? RowWrite::Stale : RowWrite::Failed;
+}
+
+} // namespace
+
+template <typename Record>
+RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& values, int64_t& id) {
+    int64_t newId = loaded.rowId;
+    const RowWrite written = WriteLoadedRow(db, loaded, false, [&] {
         Statement newer(db.get(), Table<Record>::NewerOfDate);
-        if (!newer || sqlite3_bind_int64(newer.get(), 1, RecordYmd(record)) != SQLITE_OK ||
-            sqlite3_bind_int64(newer.get(), 2, record.rowId) != SQLITE_OK || newer.Step() != SQLITE_ROW) {
+        if (!newer || sqlite3_bind_int64(newer.get(), 1, RecordYmd(values)) != SQLITE_OK ||
+            sqlite3_bind_int64(newer.get(), 2, loaded.rowId) != SQLITE_OK || newer.Step() != SQLITE_ROW) {
             return false;
         }
         if (sqlite3_column_int(newer.get(), 0) != 0) {
@@ -260,20 +314,22 @@ template <typename Record> std::optional<int64_t> UpdateRow(DatabaseHandle& db, 
             if (!next) {
                 return false;
             }
-            id = *next;
+            newId = *next;
         }
         Statement update(db.get(), Table<Record>::Update);
-        // A row that is gone (changed behind the program's back) is not a saved update.
-        return update && WriteRow(update, record, id, record.rowId) && sqlite3_changes(db.get()) == 1 &&
-               (id == record.rowId || RecordUsedId<Record>(db, id));
+        return update && WriteRow(update, values, newId, loaded.rowId) && sqlite3_changes(db.get()) == 1 &&
+               (newId == loaded.rowId || RecordUsedId<Record>(db, newId));
     });
-    return ok ? std::optional<int64_t>(id) : std::nullopt;
+    if (written == RowWrite::Written) {
+        id = newId;
+    }
+    return written;
 }
 
-template <typename Record> bool DeleteRow(DatabaseHandle& db, int64_t rowId) {
-    return InTransaction(db, [&] {
+template <typename Record> RowWrite DeleteRow(DatabaseHandle& db, const Record& loaded) {
+    return WriteLoadedRow(db, loaded, true, [&] {
         Statement remove(db.get(), Table<Record>::Delete);
-        return remove && sqlite3_bind_int64(remove.get(), 1, rowId) == SQLITE_OK &&
+        return remove && sqlite3_bind_int64(remove.get(), 1, loaded.rowId) == SQLITE_OK &&
                remove.Step() == SQLITE_DONE;
     });
 }
@@ -282,9 +338,9 @@ template bool WriteWholeTable(DatabaseHandle&, std::vector<AssetRecord>&);
 template bool WriteWholeTable(DatabaseHandle&, std::vector<IncomeRecord>&);
 template std::optional<int64_t> InsertRow(DatabaseHandle&, const AssetRecord&);
 template std::optional<int64_t> InsertRow(DatabaseHandle&, const IncomeRecord&);
-template std::optional<int64_t> UpdateRow(DatabaseHandle&, const AssetRecord&);
-template std::optional<int64_t> UpdateRow(DatabaseHandle&, const IncomeRecord&);
-template bool DeleteRow<AssetRecord>(DatabaseHandle&, int64_t);
-template bool DeleteRow<IncomeRecord>(DatabaseHandle&, int64_t);
+template RowWrite UpdateRow(DatabaseHandle&, const AssetRecord&, const AssetRecord&, int64_t&);
+template RowWrite UpdateRow(DatabaseHandle&, const IncomeRecord&, const IncomeRecord&, int64_t&);
+template RowWrite DeleteRow(DatabaseHandle&, const AssetRecord&);
+template RowWrite DeleteRow(DatabaseHandle&, const IncomeRecord&);
 
 } // namespace kinvarlet

@@ -28,12 +28,23 @@ bool ReplaceBothTables(DatabaseHandle& db, Ledger& ledger);
 // puts it in front of the rows of its date. Its row id, or nothing on failure.
 template <typename Record> std::optional<int64_t> InsertRow(DatabaseHandle& db, const Record& record);
 
-// Writes the record's values over its row (record.rowId). The record is taken to stand in front
-// of every other record of its date, so its row gets a new id above the table's when one of them
-// has a larger one. The row's id afterwards, or nothing on failure (a missing row included).
-template <typename Record> std::optional<int64_t> UpdateRow(DatabaseHandle& db, const Record& record);
+// How a write of one loaded row went.
+enum class RowWrite {
+    Written,
+    Failed, // nothing written (the file is busy or cannot be written, say): it can be tried again
+    Stale,  // the row no longer holds what was loaded (another writer changed it, or took its id
+            // for another row): nothing written, and trying again will not help
+};
 
-// Deletes the row with that id. True also when no row had it.
-template <typename Record> bool DeleteRow(DatabaseHandle& db, int64_t rowId);
+// Writes the values over the row of loaded (loaded.rowId), provided the row still holds loaded's
+// values; a row that is gone is stale too. The record is taken to stand in front of every other
+// record of its date, so its row gets a new id above the table's when one of them has a larger
+// one; id is the row's id afterwards.
+template <typename Record>
+RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& values, int64_t& id);
+
+// Deletes the row of loaded, provided it still holds loaded's values. A row that is gone already
+// counts as deleted.
+template <typename Record> RowWrite DeleteRow(DatabaseHandle& db, const Record& loaded);
 
 } // namespace kinvarlet

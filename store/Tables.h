@@ -31,6 +31,8 @@ template <> struct Table<AssetRecord> {
     static constexpr const char* DeleteAll = "DELETE FROM assets;";
     static constexpr const char* NewerOfDate = "SELECT EXISTS(SELECT 1 FROM assets WHERE ymd=?1 AND id>?2);";
     static constexpr const char* MaxId = "SELECT max(id) FROM assets;";
+    // One row as Load reads it.
+    static constexpr const char* RowById = "SELECT ymd, amount, substr(memo, 1, 63) FROM assets WHERE id=?1;";
 
     // Reads the values from the columns first, first + 1, ...; false when the memo cannot be read.
     static bool Read(sqlite3_stmt* stmt, int first, AssetRecord& record);
@@ -53,6 +55,8 @@ template <> struct Table<IncomeRecord> {
     static constexpr const char* DeleteAll = "DELETE FROM incomes;";
     static constexpr const char* NewerOfDate = "SELECT EXISTS(SELECT 1 FROM incomes WHERE ymd=?1 AND id>?2);";
     static constexpr const char* MaxId = "SELECT max(id) FROM incomes;";
+    static constexpr const char* RowById =
+        "SELECT ymd, amount, category, substr(memo, 1, 63) FROM incomes WHERE id=?1;";
 
     // A stored category outside 0-2 reads as 2.
     static bool Read(sqlite3_stmt* stmt, int first, IncomeRecord& record);

@@ -12,6 +12,11 @@ class Dialogs;
 // written. The change stays in the lists in memory, so the next save that succeeds writes it.
 QString SaveFailureText();
 
+// What a panel tells the user when a change was not applied because its row in the file no
+// longer held what was loaded (another program changed it): the change is gone and the list was
+// read again from the file.
+QString SaveDroppedText();
+
 // Shows the save-failure message (owned by owner) when saved is false; returns saved.
 bool ReportIfNotSaved(bool saved, Dialogs& dialogs, QWidget* owner);
 

@@ -68,15 +68,15 @@ EntryValues AssetPanel::RecordAt(size_t i) const {
     return ToEntryValues(Records()[i]);
 }
 
-bool AssetPanel::RegisterRecord(const EntryValues& values) {
+ChangeResult AssetPanel::RegisterRecord(const EntryValues& values) {
     return RegisterAsset(Context().store, ToAssetRecord(values));
 }
 
-bool AssetPanel::UpdateRecord(size_t i, const EntryValues& values) {
+ChangeResult AssetPanel::UpdateRecord(size_t i, const EntryValues& values) {
     return UpdateAsset(Context().store, i, ToAssetRecord(values));
 }
 
-bool AssetPanel::DeleteRecord(size_t i) {
+ChangeResult AssetPanel::DeleteRecord(size_t i) {
     return DeleteAsset(Context().store, i);
 }
 

@@ -273,12 +273,12 @@ void EntryPanel::RegisterOrUpdate() {
             EndLostEdit();
             return;
         }
-        const bool saved = UpdateRecord(*edited, *values);
+        const ChangeResult saved = UpdateRecord(*edited, *values);
         resetForm_();
         Changed(saved);
         return;
     }
-    const bool saved = RegisterRecord(*values);
+    const ChangeResult saved = RegisterRecord(*values);
     amountField_->clear();
     memoField_->clear();
     const LocalTime today = context_.clock.Now();
@@ -329,11 +329,16 @@ void EntryPanel::DeleteRow(size_t row) {
     Changed(DeleteRecord(row));
 }
 
-void EntryPanel::Changed(bool saved) {
+void EntryPanel::Changed(ChangeResult saved) {
     RefreshList();
     context_.refreshers.RefreshRecentList();
     context_.refreshers.RefreshGraphPanel();
-    ReportIfNotSaved(saved, context_.dialogs, this);
+    if (saved.outcome == SaveOutcome::Dropped) {
+        context_.dialogs.Message(this, ToQString(AppCaption), SaveDroppedText(), MessageIcon::Error,
+                                 MessageButtons::Ok);
+        return;
+    }
+    ReportIfNotSaved(static_cast<bool>(saved), context_.dialogs, this);
 }
 
 void EntryPanel::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include "panels/entry/EntryLayout.h"
 #include "panels/entry/EntryPanelDescription.h"
 #include "panels/entry/EntryValues.h"
+#include "store/DataStore.h"
 #include "ui/ReportRows.h"
 
 #include <QWidget>
@@ -72,9 +73,9 @@ protected:
     // whether the file holds it (when not, the change stays in the list and the next save that
     // succeeds writes it). A new record goes in front of every record of the same date or older;
     // an updated one is placed as a new one would be.
-    virtual bool RegisterRecord(const EntryValues& values) = 0;
-    virtual bool UpdateRecord(size_t i, const EntryValues& values) = 0;
-    virtual bool DeleteRecord(size_t i) = 0;
+    virtual ChangeResult RegisterRecord(const EntryValues& values) = 0;
+    virtual ChangeResult UpdateRecord(size_t i, const EntryValues& values) = 0;
+    virtual ChangeResult DeleteRecord(size_t i) = 0;
     // Writes the panel's list to a CSV file the user chooses.
     virtual void ExportCsv() = 0;
 
@@ -100,7 +101,7 @@ private:
     void ShowMode();
     void SetDate(int year, int month, int day);
     // The list changed: its view, the dashboard and the graphs follow, then a failed save is told.
-    void Changed(bool saved);
+    void Changed(ChangeResult saved);
     bool Confirm(const QString& question, const EntryValues& values, bool deleting);
 
     AppContext& context_;

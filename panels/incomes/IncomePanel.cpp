@@ -77,15 +77,15 @@ EntryValues IncomePanel::RecordAt(size_t i) const {
     return ToEntryValues(Records()[i]);
 }
 
-bool IncomePanel::RegisterRecord(const EntryValues& values) {
+ChangeResult IncomePanel::RegisterRecord(const EntryValues& values) {
     return RegisterIncome(Context().store, ToIncomeRecord(values));
 }
 
-bool IncomePanel::UpdateRecord(size_t i, const EntryValues& values) {
+ChangeResult IncomePanel::UpdateRecord(size_t i, const EntryValues& values) {
     return UpdateIncome(Context().store, i, ToIncomeRecord(values));
 }
 
-bool IncomePanel::DeleteRecord(size_t i) {
+ChangeResult IncomePanel::DeleteRecord(size_t i) {
     return DeleteIncome(Context().store, i);
 }
 

@@ -27,9 +27,9 @@ private:
     size_t RowCount() const override;
     std::u16string CellText(size_t row, int column) const override;
     EntryValues RecordAt(size_t i) const override;
-    bool RegisterRecord(const EntryValues& values) override;
-    bool UpdateRecord(size_t i, const EntryValues& values) override;
-    bool DeleteRecord(size_t i) override;
+    ChangeResult RegisterRecord(const EntryValues& values) override;
+    ChangeResult UpdateRecord(size_t i, const EntryValues& values) override;
+    ChangeResult DeleteRecord(size_t i) override;
     void ExportCsv() override;
 
     const std::vector<IncomeRecord>& Records() const;

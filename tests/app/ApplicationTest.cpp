@@ -211,7 +211,7 @@ public:
         other = std::make_unique<OtherConnection>(std::filesystem::path(path));
         other->Exec("BEGIN EXCLUSIVE;");
         ASSERT_FALSE(RegisterAsset(app.Store(), Asset(2026, 5, 1, 3300000, u"未保存")));
-        ASSERT_TRUE(app.Store().assetsPending);
+        ASSERT_TRUE(AssetsPending(app.Store()));
     }
 
     std::vector<std::string> FileAssets() {

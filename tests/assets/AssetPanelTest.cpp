@@ -2,6 +2,7 @@
 // messages, the list, the database file and the other views checked after each step.
 #include "panels/assets/AssetPanel.h"
 
+#include "store/StoreTestSupport.h"
 #include "support/EntryPanelDriver.h"
 #include "support/EntryTestUtil.h"
 #include "support/WidgetTestUtil.h"
@@ -412,6 +413,26 @@ TEST_F(AssetPanelTest, FailedSavesAreToldAndTheChangesKept) {
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(env.StoredAssets(),
               (std::vector<AssetRecord>{Asset(2026, 4, 7, 7), Asset(2026, 4, 6, 6), Asset(2026, 4, 5, 55)}));
+}
+
+// Another program has rewritten the row of a listed record: a delete of that record touches no
+// row, says why, and the list shows the file as it is.
+TEST_F(AssetPanelTest, AChangeWhoseRowWasRewrittenIsToldAndTheListReadAgain) {
+    Seed({Asset(2026, 4, 5, 5), Asset(2026, 4, 4, 4)});
+    {
+        storetest::OtherConnection other(std::filesystem::path(env.DatabaseFile()));
+        other.Exec("UPDATE assets SET amount=999 WHERE amount=4;");
+    }
+    ui.ClickCell(1, 5);
+    ASSERT_FALSE(Messages().empty());
+    ExpectMessage(Messages().back(), Caption, SaveDroppedText(), MessageIcon::Error, MessageButtons::Ok);
+    EXPECT_EQ(SaveDroppedText(), QStringLiteral("変更をデータベースファイルに保存できませんでした。\n"
+                                                "この記録はほかのプログラムによって書き換えられていたため、"
+                                                "変更は取り消し、一覧をデータベースファイルから読み直しました。"));
+    const std::vector<AssetRecord> expected{Asset(2026, 4, 5, 5), Asset(2026, 4, 4, 999)};
+    EXPECT_EQ(Assets(), expected);
+    EXPECT_EQ(env.StoredAssets(), expected);
+    EXPECT_EQ(ui.Rows(), 2);
 }
 
 // An update replaces only the record that was loaded into the form, even when the list changed

@@ -123,7 +123,7 @@ TEST_F(ChangeSavePathTest, OldFileThatCannotBeOpenedAgainTakesNoSave) {
     EXPECT_FALSE(store.db) << FileOf(store.db);
 
     EXPECT_FALSE(RegisterAsset(store, Asset(2026, 6, 1, 8)));
-    EXPECT_TRUE(store.assetsPending);
+    EXPECT_TRUE(AssetsPending(store));
     EXPECT_FALSE(SaveIncomes(store));
     EXPECT_TRUE(store.incomesPending);
     EXPECT_FALSE(SavePending(store));
@@ -134,8 +134,8 @@ TEST_F(ChangeSavePathTest, OldFileThatCannotBeOpenedAgainTakesNoSave) {
     // A move that succeeds opens a file again, with everything that was kept.
     const auto third = dir.Path() / "third.db";
     ASSERT_TRUE(ChangeSavePath(store, U16(third)));
-    EXPECT_FALSE(store.assetsPending);
-    EXPECT_FALSE(store.incomesPending);
+    EXPECT_FALSE(AssetsPending(store));
+    EXPECT_FALSE(IncomesPending(store));
     EXPECT_EQ(SavedSetting(), U16(third));
     const storetest::FileLists moved = storetest::ReadLists(third);
     ASSERT_TRUE(moved.ok);

@@ -9,6 +9,7 @@
 #include "OpenStore.h"
 #include "support/ChildProcess.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <functional>
@@ -69,8 +70,8 @@ protected:
     // The file read back as the next start reads it equals the lists, order and row ids included,
     // and nothing is pending.
     void ExpectFileHoldsTheLists() {
-        EXPECT_FALSE(store.assetsPending);
-        EXPECT_FALSE(store.incomesPending);
+        EXPECT_FALSE(AssetsPending(store));
+        EXPECT_FALSE(IncomesPending(store));
         const FileLists stored = ReadLists(file);
         ASSERT_TRUE(stored.ok);
         EXPECT_EQ(stored.assets, store.ledger.AssetList);
@@ -210,7 +211,7 @@ TEST_F(SingleChangeTest, OrderHoldsOverRestartsAndChanges) {
     ExpectFileHoldsTheLists();
 }
 
-TEST_F(SingleChangeTest, FailedSavesAreRetriedWholeByTheNextSave) {
+TEST_F(SingleChangeTest, FailedSavesAreReplayedInOrderByTheNextSave) {
     std::vector<IncomeRecord> expected;
     {
         // Another program holds the write lock: every save fails at its BEGIN.
@@ -219,8 +220,9 @@ TEST_F(SingleChangeTest, FailedSavesAreRetriedWholeByTheNextSave) {
         EXPECT_FALSE(RegisterIncome(store, Income(2026, 4, 25, 60, 0)));
         EXPECT_FALSE(UpdateIncome(store, 3, Income(2026, 4, 25, 61, 1)));
         EXPECT_FALSE(DeleteIncome(store, 5));
-        EXPECT_TRUE(store.incomesPending);
-        EXPECT_FALSE(store.assetsPending);
+        EXPECT_TRUE(IncomesPending(store));
+        EXPECT_FALSE(AssetsPending(store));
+        EXPECT_EQ(store.incomeChanges.size(), 3u);
         expected = store.ledger.IncomeList;
         EXPECT_EQ(expected.size(), 5u);
         EXPECT_EQ(expected[0].amount, 61);
@@ -232,14 +234,112 @@ TEST_F(SingleChangeTest, FailedSavesAreRetriedWholeByTheNextSave) {
 
     // A list that is not pending goes on with single rows.
     EXPECT_TRUE(RegisterAsset(store, Asset(2026, 5, 1, 7)));
-    EXPECT_TRUE(store.incomesPending);
-    // The retry: the next save of the pending list writes all of it, changed rows only.
+    EXPECT_TRUE(IncomesPending(store));
+    // The retry: the next save of the pending list writes the changes that wait, then its own.
     EXPECT_TRUE(RegisterIncome(store, Income(2026, 3, 1, 62, 2)));
     expected.push_back(Income(2026, 3, 1, 62, 2));
     EXPECT_EQ(store.ledger.IncomeList, expected);
     ExpectFileHoldsTheLists();
     ExpectOldRowsKeptTheirColumn("incomes", {2, 1}, 5);
     ExpectOldRowsKeptTheirColumn("assets", {1, 0}, 4);
+}
+
+TEST_F(SingleChangeTest, RetryLeavesRowsAnotherWriterAddedMeanwhile) {
+    {
+        OtherConnection other(file);
+        other.Exec("BEGIN IMMEDIATE;");
+        EXPECT_FALSE(RegisterIncome(store, Income(2026, 4, 25, 60, 0)));
+        EXPECT_FALSE(DeleteIncome(store, 4));
+        other.Exec("COMMIT;");
+        // A sqlite3 shell, or a second copy that could make no lock file, adds a row the program
+        // never loaded.
+        other.Exec("INSERT INTO incomes(ymd, amount, category, memo) VALUES(20260101, 777, 0, 'shell');");
+    }
+    for (const bool atShutdown : {false, true}) {
+        SCOPED_TRACE(atShutdown ? "at shutdown" : "by the next change");
+        if (atShutdown) {
+            {
+                OtherConnection other(file);
+                other.Exec("BEGIN IMMEDIATE;");
+                EXPECT_FALSE(UpdateIncome(store, 0, Income(2026, 4, 25, 63, 0)));
+                other.Exec("COMMIT;");
+            }
+            EXPECT_TRUE(ShutdownData(store));
+            ASSERT_TRUE(OpenDatabase(store.db, store.paths.DatabasePath));
+        } else {
+            EXPECT_TRUE(RegisterIncome(store, Income(2026, 3, 1, 62, 2)));
+        }
+        EXPECT_FALSE(IncomesPending(store));
+        const std::vector<IncomeRecord> stored = ReadLists(file).incomes;
+        EXPECT_NE(std::find(stored.begin(), stored.end(), Income(2026, 1, 1, 777, 0, u"shell")), stored.end())
+            << "the other writer's row is kept";
+        std::vector<IncomeRecord> withoutIt = stored;
+        std::erase(withoutIt, Income(2026, 1, 1, 777, 0, u"shell"));
+        EXPECT_EQ(withoutIt, store.ledger.IncomeList);
+    }
+}
+
+// Another writer has deleted a loaded row and given its id to a row of its own (a table without
+// AUTOINCREMENT, after a restore): an update or a delete by that id would hit the other row.
+struct StaleCase {
+    const char* name;
+    std::function<ChangeResult(DataStore&, size_t)> change;
+};
+
+class StaleRowTest : public SingleChangeTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleRowTest, IsNotAppliedToAnyRowAndTheListIsReadAgain) {
+    // The income 4/5 13 (list position 3) loses its id to another writer's row.
+    const int64_t reused = store.ledger.IncomeList[3].rowId;
+    {
+        OtherConnection other(file);
+        other.Exec("DELETE FROM incomes WHERE id=" + std::to_string(reused) + ";" +
+                   "INSERT INTO incomes(id, ymd, amount, category, memo) VALUES(" + std::to_string(reused) +
+                   ", 20200202, 555, 2, 'other');");
+    }
+    const std::string bytes = ReadBytes(file);
+    const ChangeResult result = GetParam().change(store, 3);
+    EXPECT_EQ(result.outcome, SaveOutcome::Dropped);
+    EXPECT_TRUE(HoldsBytes(file, bytes)) << "no row was touched";
+    EXPECT_FALSE(IncomesPending(store)) << "the change is gone from what waits";
+    // The list is what the file holds, the other writer's row included.
+    const FileLists stored = ReadLists(file);
+    EXPECT_EQ(store.ledger.IncomeList, stored.incomes);
+    EXPECT_EQ(store.ledger.IncomeList.back(), Income(2020, 2, 2, 555, 2, u"other"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StaleRowTest,
+    ::testing::Values(
+        StaleCase{"Update", [](DataStore& s, size_t i) { return UpdateIncome(s, i, Income(2026, 4, 5, 99, 1)); }},
+        StaleCase{"Delete", [](DataStore& s, size_t i) { return DeleteIncome(s, i); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SingleChangeTest, AStaleChangeWaitingIsDroppedAndTheRestWritten) {
+    const int64_t reused = store.ledger.IncomeList[3].rowId;
+    {
+        OtherConnection other(file);
+        other.Exec("BEGIN IMMEDIATE;");
+        EXPECT_FALSE(UpdateIncome(store, 3, Income(2026, 4, 5, 99, 1)));
+        EXPECT_FALSE(RegisterIncome(store, Income(2026, 5, 1, 64, 0)));
+        other.Exec("COMMIT;");
+        other.Exec("DELETE FROM incomes WHERE id=" + std::to_string(reused) + ";" +
+                   "INSERT INTO incomes(id, ymd, amount, category, memo) VALUES(" + std::to_string(reused) +
+                   ", 20200202, 555, 2, 'other');");
+    }
+    EXPECT_EQ(DeleteAsset(store, 0).outcome, SaveOutcome::Saved) << "the other list goes on";
+    const ChangeResult result = DeleteIncome(store, 0);
+    EXPECT_EQ(result.outcome, SaveOutcome::Dropped);
+    EXPECT_FALSE(IncomesPending(store));
+    const FileLists stored = ReadLists(file);
+    EXPECT_EQ(store.ledger.IncomeList, stored.incomes);
+    EXPECT_EQ(RowIds(store.ledger.IncomeList), RowIds(stored.incomes));
+    // The registration waited behind the dropped update and was written; the delete after them
+    // (of the new record, the first in the list) was written too.
+    EXPECT_EQ(std::count(stored.incomes.begin(), stored.incomes.end(), Income(2026, 5, 1, 64, 0)), 0);
+    EXPECT_EQ(std::count(stored.incomes.begin(), stored.incomes.end(), Income(2026, 4, 5, 99, 1)), 0);
+    EXPECT_EQ(stored.incomes.back(), Income(2020, 2, 2, 555, 2, u"other"));
+    EXPECT_EQ(stored.incomes.size(), 5u);
 }
 
 TEST_F(SingleChangeTest, ShutdownWritesNothingWhenEverythingWasSaved) {
