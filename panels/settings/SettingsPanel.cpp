@@ -47,9 +47,13 @@ void SettingsPanel::AttachButtons(const SettingsButtons& buttons) {
     DescribeButtons();
 }
 
+QString SettingsPanel::SavePathRowText() const {
+    return RowLabels[0] + QStringLiteral(": ") + ToQString(context_.store.paths.DatabasePath);
+}
+
 void SettingsPanel::DescribeButtons() {
     const std::pair<OwnerButton*, QString> rows[] = {
-        {buttons_.change, RowLabels[0] + QStringLiteral(": ") + ToQString(context_.store.paths.DatabasePath)},
+        {buttons_.change, SavePathRowText()},
         {buttons_.backup, RowLabels[1]},
         {buttons_.reset, RowLabels[2]},
         {buttons_.restore, RowLabels[3]}};
@@ -61,8 +65,7 @@ void SettingsPanel::DescribeButtons() {
 }
 
 QString SettingsPanel::AccessibleSummaryText() const {
-    return RowLabels[0] + QStringLiteral(": ") + ToQString(context_.store.paths.DatabasePath) + QStringLiteral("、") +
-           RowLabels[1] + QStringLiteral("、") + RowLabels[2] + QStringLiteral("、") + RowLabels[3];
+    return QStringList{SavePathRowText(), RowLabels[1], RowLabels[2], RowLabels[3]}.join(QStringLiteral("、"));
 }
 
 void SettingsPanel::LayoutChildren() {

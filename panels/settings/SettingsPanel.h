@@ -72,6 +72,8 @@ private:
     void AfterListsChanged();
     // Each button is described by its painted row label, 変更 with the path it moves.
     void DescribeButtons();
+    // "保存場所: <path>", as the first row reads to a screen reader.
+    QString SavePathRowText() const;
 
     AppContext& context_;
     SettingsButtons buttons_;

@@ -139,8 +139,7 @@ TEST_F(AccessibilityTest, WindowSettingsAndTabsTellTheirPart) {
 // point's tooltip and makes it the chart's focused accessible child. (The focus event that tells a
 // screen reader is dropped by Qt without a platform bridge, as here, so the child is checked.)
 TEST_F(AccessibilityTest, KeysStepThroughTheChartShown) {
-    app.Window().show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Window()));
+    ASSERT_TRUE(app.ShowActive());
     app.Window().ShowPanel(PanelGraphs);
     GraphPanel* graphs = app.Window().Graphs();
     graphs->CurrentTabButton()->setFocus(Qt::TabFocusReason);

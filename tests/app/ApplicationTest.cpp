@@ -253,9 +253,7 @@ TEST_F(ClosingUnsavedTest, StayingOpenKeepsTheDataAndTheNextCloseSaves) {
 
 // Ctrl+W and Ctrl+Q close the window as its close button does: the question first.
 TEST_F(ClosingUnsavedTest, CtrlWAndCtrlQCloseAsTheCloseButtonDoes) {
-    app.Window().show();
-    app.Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Window()));
+    ASSERT_TRUE(app.ShowActive());
     for (const Qt::Key key : {Qt::Key_W, Qt::Key_Q}) {
         app.dialogs.Clear();
         app.dialogs.QueueAnswer(MessageAnswer::Yes);

@@ -19,9 +19,7 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
-        app.Window().show();
-        app.Window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Window()));
+        ASSERT_TRUE(app.ShowActive());
     }
 
     TestApp app;

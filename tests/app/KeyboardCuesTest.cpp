@@ -27,9 +27,7 @@ class KeyboardCuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
-        Window().show();
-        Window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        ASSERT_TRUE(app.ShowActive());
     }
 
     MainWindow& Window() { return app.Window(); }

@@ -32,10 +32,7 @@ class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
-        // Shortcuts act only in the active window, as under a real window system.
-        Window().show();
-        Window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        ASSERT_TRUE(app.ShowActive());
     }
 
     MainWindow& Window() { return app.Window(); }

@@ -20,9 +20,7 @@ class ProgramStyleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.Start());
-        app.Window().show();
-        app.Window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.Window()));
+        ASSERT_TRUE(app.ShowActive());
     }
 
     TestApp app;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTest>
+
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "store/DataStore.h"
@@ -23,6 +25,13 @@ public:
     TestApp() : application(dialogs, clock) {}
 
     bool Start() { return application.Start(); }
+    // Shows the main window and waits until it is active: shortcuts and keyboard cues act only in
+    // the active window, as under a real window system.
+    bool ShowActive() {
+        Window().show();
+        Window().activateWindow();
+        return QTest::qWaitForWindowActive(&Window());
+    }
     MainWindow& Window() { return *application.Window(); }
     AppContext& Context() { return application.Context(); }
     DataStore& Store() { return application.Store(); }
