@@ -59,7 +59,8 @@ struct DatedSnapshot {
     const AssetRecord* record = nullptr;
 };
 
-std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& assets, GraphPeriod period) {
+// The period's snapshots in list order (newest first), each with its day number.
+std::vector<DatedSnapshot> SnapshotsInPeriod(const std::vector<AssetRecord>& assets, GraphPeriod period) {
     if (assets.empty()) {
         return {};
     }
@@ -73,6 +74,13 @@ std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& asset
             snapshots.push_back({day, &r});
         }
     }
+    return snapshots;
+}
+
+// The order of AssetDateLess, with each day number worked out once instead of at every comparison:
+// the paint path sorts thousands of snapshots at every repaint.
+std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& assets, GraphPeriod period) {
+    std::vector<DatedSnapshot> snapshots = SnapshotsInPeriod(assets, period);
     std::stable_sort(snapshots.begin(), snapshots.end(),
                      [](const DatedSnapshot& a, const DatedSnapshot& b) { return a.day < b.day; });
     return snapshots;
@@ -81,10 +89,13 @@ std::vector<DatedSnapshot> PeriodSnapshots(const std::vector<AssetRecord>& asset
 } // namespace
 
 std::vector<AssetRecord> FilterAssetsByPeriod(const std::vector<AssetRecord>& assets, GraphPeriod period) {
+    const std::vector<DatedSnapshot> inPeriod = SnapshotsInPeriod(assets, period);
     std::vector<AssetRecord> result;
-    for (const DatedSnapshot& s : PeriodSnapshots(assets, period)) {
+    result.reserve(inPeriod.size());
+    for (const DatedSnapshot& s : inPeriod) {
         result.push_back(*s.record);
     }
+    std::stable_sort(result.begin(), result.end(), AssetDateLess);
     return result;
 }
 

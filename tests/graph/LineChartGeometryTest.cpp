@@ -233,6 +233,11 @@ TEST(LineChart, TwoSnapshotsOfOneDayShareTheirX) {
     ASSERT_EQ(g.points.size(), 3u);
     EXPECT_EQ(g.points[1].x(), g.points[2].x());
     EXPECT_NE(g.points[1].y(), g.points[2].y());
+    // The accessible items name the points by index: the filtered list and the points agree on the
+    // order, same-day snapshots included.
+    const std::vector<AssetRecord> kept = FilterAssetsByPeriod(ledger.AssetList, GraphPeriod::OneYear);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[1].amount > kept[2].amount, g.points[1].y() < g.points[2].y());
 }
 
 class DateLabelTest : public ::testing::TestWithParam<int> {};
