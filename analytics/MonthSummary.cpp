@@ -2,9 +2,11 @@
 
 #include "analytics/AssetPoints.h"
 #include "analytics/Calendar.h"
+#include "analytics/IncomeIndex.h"
 #include "analytics/Wrapping.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace kinvarlet {
@@ -44,13 +46,6 @@ int32_t MonthChangeEndYmd(int32_t year, int32_t month, int32_t cutoffYmd) {
 
 namespace {
 
-// Wrapping sums of the incomes dated from..last and from..end, both inclusive; a range whose end
-// precedes its start sums to 0.
-struct IncomeSums {
-    int64_t toLast = 0;
-    int64_t toEnd = 0;
-};
-
 // The one definition of a month's figures, shared by the single month and the series. They differ
 // only in how they look things up: sumIncomes(from, last, end) gives the IncomeSums,
 // countSnapshots(year, month) the number of snapshots of that year and month, and points are the
@@ -89,50 +84,6 @@ MonthSummary Summarize(int32_t year, int32_t month, int32_t cutoffYmd, const std
     }
     return s;
 }
-
-// Incomes sorted by date with running sums, so the sum over any range of dates is two binary
-// searches. The sums wrap modulo 2^64 like a plain loop's would, and a difference of two wrapped
-// prefixes is exactly the loop's sum over the range.
-class IncomeIndex {
-public:
-    explicit IncomeIndex(const std::vector<IncomeRecord>& incomes) {
-        std::vector<std::pair<int32_t, int64_t>> dated;
-        dated.reserve(incomes.size());
-        for (const IncomeRecord& r : incomes) {
-            dated.emplace_back(RecordYmd(r), r.amount);
-        }
-        const auto byDate = [](const auto& a, const auto& b) { return a.first < b.first; };
-        if (std::is_sorted(dated.rbegin(), dated.rend(), byDate)) {
-            std::reverse(dated.begin(), dated.end()); // newest first, as the list is kept
-        } else {
-            std::sort(dated.begin(), dated.end(), byDate); // order within a day does not matter
-        }
-        ymds_.reserve(dated.size());
-        prefix_.reserve(dated.size() + 1);
-        prefix_.push_back(0);
-        for (const auto& [ymd, amount] : dated) {
-            ymds_.push_back(ymd);
-            prefix_.push_back(Add64(prefix_.back(), amount));
-        }
-    }
-
-    IncomeSums operator()(int32_t from, int32_t last, int32_t end) const {
-        return {Sum(from, last), Sum(from, end)};
-    }
-
-private:
-    int64_t Sum(int32_t from, int32_t to) const {
-        if (from > to) {
-            return 0;
-        }
-        const auto lo = std::lower_bound(ymds_.begin(), ymds_.end(), from) - ymds_.begin();
-        const auto hi = std::upper_bound(ymds_.begin(), ymds_.end(), to) - ymds_.begin();
-        return Sub64(prefix_[hi], prefix_[lo]);
-    }
-
-    std::vector<int32_t> ymds_;
-    std::vector<int64_t> prefix_;
-};
 
 // Snapshot counts by (year, month) fields, whatever the day and even for months outside 1..12.
 class SnapshotCounts {
@@ -206,23 +157,16 @@ MonthSummary SummarizeMonth(const std::vector<AssetRecord>& assets, const std::v
     return Summarize(year, month, cutoffYmd, BuildAssetPoints(assets), sumIncomes, countSnapshots);
 }
 
-std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& assets,
-                                           const std::vector<IncomeRecord>& incomes, int32_t lastMonths) {
-    std::vector<MonthSummary> series;
-    if (assets.empty() && incomes.empty()) {
-        return series;
-    }
-    bool any = false;
-    int64_t first = 0;
-    int64_t last = 0;
-    const auto see = [&](int32_t year, int32_t month) {
+std::optional<MonthRange> RecordMonthSpan(const std::vector<AssetRecord>& assets,
+                                         const std::vector<IncomeRecord>& incomes) {
+    std::optional<MonthRange> span;
+    const auto see = [&span](int32_t year, int32_t month) {
         const int64_t index = MonthIndex(year, month);
-        if (!any) {
-            first = last = index;
-            any = true;
+        if (!span) {
+            span = MonthRange{index, index};
         } else {
-            first = std::min(first, index);
-            last = std::max(last, index);
+            span->first = std::min(span->first, index);
+            span->last = std::max(span->last, index);
         }
     };
     for (const AssetRecord& r : assets) {
@@ -231,23 +175,40 @@ std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& asset
     for (const IncomeRecord& r : incomes) {
         see(r.year, r.month);
     }
-    if (lastMonths > 0 && last - first + 1 > lastMonths) {
-        first = last - lastMonths + 1;
-    }
-    if (last - first + 1 > MaxSeriesMonths) {
-        first = last - MaxSeriesMonths + 1;
-    }
+    return span;
+}
 
+std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
+                                          const std::vector<IncomeRecord>& incomes, MonthRange span) {
+    std::vector<MonthSummary> series;
+    if (span.last < span.first) {
+        return series;
+    }
+    if (span.last - span.first + 1 > MaxSeriesMonths) {
+        span.first = span.last - MaxSeriesMonths + 1;
+    }
     const int32_t cutoff = LatestAssetYmd(assets);
     const std::vector<AssetPoint> points = BuildAssetPoints(assets);
     const IncomeIndex sumIncomes(incomes);
     const SnapshotCounts countSnapshots(assets);
-    series.reserve(static_cast<size_t>(last - first + 1));
-    for (int64_t i = first; i <= last; ++i) {
+    series.reserve(static_cast<size_t>(span.last - span.first + 1));
+    for (int64_t i = span.first; i <= span.last; ++i) {
         const YearMonth m = MonthOfIndex(i);
         series.push_back(Summarize(m.year, m.month, cutoff, points, sumIncomes, countSnapshots));
     }
     return series;
+}
+
+std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& assets,
+                                           const std::vector<IncomeRecord>& incomes, int32_t lastMonths) {
+    std::optional<MonthRange> span = RecordMonthSpan(assets, incomes);
+    if (!span) {
+        return {};
+    }
+    if (lastMonths > 0 && span->last - span->first + 1 > lastMonths) {
+        span->first = span->last - lastMonths + 1;
+    }
+    return SummarizeMonths(assets, incomes, *span);
 }
 
 } // namespace kinvarlet

@@ -4,6 +4,7 @@
 #include "store/Records.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kinvarlet {
@@ -45,6 +46,22 @@ int32_t MonthChangeEndYmd(int32_t year, int32_t month, int32_t cutoffYmd);
 // absurd years span more; the series then keeps the most recent months instead of exhausting
 // memory.
 constexpr int64_t MaxSeriesMonths = 120000;
+
+// A run of months as MonthIndex values, first to last inclusive.
+struct MonthRange {
+    int64_t first = 0;
+    int64_t last = 0;
+};
+
+// The months from the earliest to the latest holding any record; nothing when both lists are empty.
+std::optional<MonthRange> RecordMonthSpan(const std::vector<AssetRecord>& assets,
+                                         const std::vector<IncomeRecord>& incomes);
+
+// Every month of the span, oldest first, each summarised with LatestAssetYmd as cut-off: the one
+// computation behind the charts' series, the year list and the monthly CSV. A span longer than
+// MaxSeriesMonths keeps its most recent months.
+std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
+                                          const std::vector<IncomeRecord>& incomes, MonthRange span);
 
 // Every month from the earliest to the latest month holding any record, oldest first, each
 // summarised with LatestAssetYmd as cut-off. lastMonths > 0 keeps only that many most recent
