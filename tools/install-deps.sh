@@ -2,6 +2,7 @@
 # Installs the Debian packages Kinvarlet needs to build, test, package and run.
 # Does nothing when everything is present; uses sudo when not run as root.
 # KINVARLET_FUZZ_DEPS=1 adds clang and its libFuzzer runtime, which only tools/fuzz.sh needs.
+# KINVARLET_BENCH_DEPS=1 adds the virtual X server and the X libraries bench/startup.sh needs.
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,9 @@ packages=(
 )
 if [ "${KINVARLET_FUZZ_DEPS:-0}" = 1 ]; then
     packages+=(clang libclang-rt-14-dev)
+fi
+if [ "${KINVARLET_BENCH_DEPS:-0}" = 1 ]; then
+    packages+=(xvfb libx11-dev libxdamage-dev libxfixes-dev)
 fi
 
 missing=()
