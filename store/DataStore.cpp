@@ -48,19 +48,43 @@ template <typename Record> void Renumber(ListSlot<Record> slot, int64_t from, in
         }
     }
     for (PendingChange<Record>& c : slot.changes) {
-        if (c.loaded.rowId == from) {
-            c.loaded.rowId = to;
-        }
-        if (c.values.rowId == from) {
-            c.values.rowId = to;
+        for (int64_t* id : {&c.loaded.rowId, &c.values.rowId, &c.above, &c.below}) {
+            if (*id == from) {
+                *id = to;
+            }
         }
     }
 }
 
+// A record that was to go back between two others of its date, when another writer has used
+// every id between theirs: it goes in front of its date instead, in the list as in the file.
+template <typename Record> void ToFrontOfItsDate(DataStore& store, ListSlot<Record> slot, int64_t rowId) {
+    const auto found =
+        std::find_if(slot.list.begin(), slot.list.end(), [rowId](const Record& r) { return r.rowId == rowId; });
+    if (found == slot.list.end()) {
+        return;
+    }
+    const Record record = *found;
+    slot.list.erase(found);
+    slot.insertSorted(store.ledger, record);
+}
+
 template <typename Record> RowWrite WriteChange(DataStore& store, ListSlot<Record> slot, const PendingChange<Record>& c) {
     using Kind = typename PendingChange<Record>::Kind;
+    const RowPlace place{c.above, c.below, c.formerRowId};
     switch (c.kind) {
     case Kind::Insert: {
+        if (c.inPlace) {
+            int64_t id = 0;
+            const RowWrite written = InsertRowAt(store.db, c.values, place, id);
+            if (written == RowWrite::Written) {
+                Renumber(slot, c.values.rowId, id);
+            }
+            if (written != RowWrite::NoRoom) {
+                return written;
+            }
+            ToFrontOfItsDate(store, slot, c.values.rowId);
+        }
         const std::optional<int64_t> id = InsertRow(store.db, c.values);
         if (!id) {
             return RowWrite::Failed;
@@ -70,7 +94,11 @@ template <typename Record> RowWrite WriteChange(DataStore& store, ListSlot<Recor
     }
     case Kind::Update: {
         int64_t id = c.loaded.rowId;
-        const RowWrite written = UpdateRow(store.db, c.loaded, c.values, id);
+        RowWrite written = UpdateRow(store.db, c.loaded, c.values, id, c.inPlace ? &place : nullptr);
+        if (written == RowWrite::NoRoom) {
+            ToFrontOfItsDate(store, slot, c.loaded.rowId);
+            written = UpdateRow(store.db, c.loaded, c.values, id);
+        }
         if (written == RowWrite::Written) {
             Renumber(slot, c.loaded.rowId, id);
         }
@@ -138,23 +166,73 @@ ChangeResult SaveChange(DataStore& store, ListSlot<Record> slot, bool rowKnown, 
     return {WriteChanges(store, slot)};
 }
 
-template <typename Record> ChangeResult Register(DataStore& store, ListSlot<Record> slot, Record record) {
+// The change's result, with where the record stands unless the list was read again.
+ChangeResult PlacedAt(ChangeResult result, size_t at) {
+    if (result.outcome != SaveOutcome::Dropped) {
+        result.index = at;
+    }
+    return result;
+}
+
+// Puts the record at position `at` of the list when its date fits there, the change then
+// naming its neighbours of the same date; else where a new record of its date goes. Its
+// position.
+template <typename Record>
+size_t Place(DataStore& store, ListSlot<Record> slot, const Record& record, std::optional<size_t> at,
+             PendingChange<Record>& change) {
+    const std::vector<Record>& list = slot.list;
+    const int32_t ymd = RecordYmd(record);
+    const bool fits = at && *at <= list.size() && (*at == 0 || RecordYmd(list[*at - 1]) >= ymd) &&
+                      (*at == list.size() || RecordYmd(list[*at]) <= ymd);
+    if (!fits) {
+        return slot.insertSorted(store.ledger, record);
+    }
+    change.inPlace = true;
+    change.above = *at > 0 && RecordYmd(list[*at - 1]) == ymd ? list[*at - 1].rowId : 0;
+    change.below = *at < list.size() && RecordYmd(list[*at]) == ymd ? list[*at].rowId : 0;
+    slot.list.insert(slot.list.begin() + static_cast<std::ptrdiff_t>(*at), record);
+    return *at;
+}
+
+// A neighbour with no row yet known (a list not loaded from the file) cannot bound an id.
+template <typename Record> bool NeighboursKnown(const PendingChange<Record>& c, const std::vector<Record>& list, size_t at) {
+    if (!c.inPlace) {
+        return true;
+    }
+    const bool aboveKnown = c.above != 0 || at == 0 || RecordYmd(list[at - 1]) != RecordYmd(list[at]);
+    const bool belowKnown =
+        c.below != 0 || at + 1 >= list.size() || RecordYmd(list[at + 1]) != RecordYmd(list[at]);
+    return aboveKnown && belowKnown;
+}
+
+template <typename Record>
+ChangeResult Register(DataStore& store, ListSlot<Record> slot, Record record, std::optional<size_t> at = {}) {
+    PendingChange<Record> change{.kind = PendingChange<Record>::Kind::Insert};
+    change.formerRowId = record.rowId;
     // An id no row has (below 0) until the row is written, so that the changes after it can name
     // the record.
     record.rowId = --store.provisionalRowId;
-    const Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
-    return SaveChange(store, slot, true, {PendingChange<Record>::Kind::Insert, {}, placed});
+    const size_t placed = Place(store, slot, record, at, change);
+    change.values = slot.list[placed];
+    const bool known = NeighboursKnown(change, slot.list, placed);
+    return PlacedAt(SaveChange(store, slot, known, std::move(change)), placed);
 }
 
-template <typename Record> ChangeResult Update(DataStore& store, ListSlot<Record> slot, size_t index, Record record) {
+template <typename Record>
+ChangeResult Update(DataStore& store, ListSlot<Record> slot, size_t index, Record record,
+                    std::optional<size_t> at = {}) {
     if (index >= slot.list.size()) {
         return {SaveOutcome::Failed};
     }
     const Record loaded = slot.list[index];
+    PendingChange<Record> change{.kind = PendingChange<Record>::Kind::Update, .loaded = loaded};
+    change.formerRowId = record.rowId;
     record.rowId = loaded.rowId;
     slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
-    const Record& placed = slot.list[slot.insertSorted(store.ledger, record)];
-    return SaveChange(store, slot, loaded.rowId != 0, {PendingChange<Record>::Kind::Update, loaded, placed});
+    const size_t placed = Place(store, slot, record, at, change);
+    change.values = slot.list[placed];
+    const bool known = loaded.rowId != 0 && NeighboursKnown(change, slot.list, placed);
+    return PlacedAt(SaveChange(store, slot, known, std::move(change)), placed);
 }
 
 template <typename Record> ChangeResult Delete(DataStore& store, ListSlot<Record> slot, size_t index) {
@@ -163,7 +241,8 @@ template <typename Record> ChangeResult Delete(DataStore& store, ListSlot<Record
     }
     const Record loaded = slot.list[index];
     slot.list.erase(slot.list.begin() + static_cast<std::ptrdiff_t>(index));
-    return SaveChange(store, slot, loaded.rowId != 0, {PendingChange<Record>::Kind::Delete, loaded, {}});
+    return SaveChange(store, slot, loaded.rowId != 0,
+                      {.kind = PendingChange<Record>::Kind::Delete, .loaded = loaded});
 }
 
 template <typename Record> bool SaveWhatWaits(DataStore& store, ListSlot<Record> slot) {
@@ -227,6 +306,22 @@ ChangeResult UpdateIncome(DataStore& store, size_t index, const IncomeRecord& re
 
 ChangeResult DeleteIncome(DataStore& store, size_t index) {
     return Delete(store, Incomes(store), index);
+}
+
+ChangeResult ReinsertAsset(DataStore& store, size_t at, const AssetRecord& record) {
+    return Register(store, Assets(store), record, at);
+}
+
+ChangeResult RevertAsset(DataStore& store, size_t index, size_t at, const AssetRecord& record) {
+    return Update(store, Assets(store), index, record, at);
+}
+
+ChangeResult ReinsertIncome(DataStore& store, size_t at, const IncomeRecord& record) {
+    return Register(store, Incomes(store), record, at);
+}
+
+ChangeResult RevertIncome(DataStore& store, size_t index, size_t at, const IncomeRecord& record) {
+    return Update(store, Incomes(store), index, record, at);
 }
 
 } // namespace kinvarlet

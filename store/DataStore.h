@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kinvarlet {
@@ -15,8 +16,15 @@ namespace kinvarlet {
 template <typename Record> struct PendingChange {
     enum class Kind { Insert, Update, Delete };
     Kind kind = Kind::Insert;
-    Record loaded; // update, delete: the record as the list had it, its row id included
-    Record values; // insert, update: what is written; a new record's row id is below 0 until then
+    Record loaded{}; // update, delete: the record as the list had it, its row id included
+    Record values{}; // insert, update: what is written; a new record's row id is below 0 until then
+    // A record put back where it stood (a change undone) goes between the rows of its neighbours of
+    // the same date (their row ids, 0 for none) rather than in front of its date, under the row id
+    // it had there when that is free.
+    bool inPlace = false;
+    int64_t above = 0;
+    int64_t below = 0;
+    int64_t formerRowId = 0;
 };
 
 // Everything the program keeps: the lists, where they live, the open connection and the lock that
@@ -68,6 +76,9 @@ enum class SaveOutcome {
 // The outcome of one change; true when it was saved.
 struct ChangeResult {
     SaveOutcome outcome = SaveOutcome::Saved;
+    // Where the registered, updated or restored record stands in the list now; nothing after a
+    // delete, a refused change or a dropped one.
+    std::optional<size_t> index{};
     explicit operator bool() const { return outcome == SaveOutcome::Saved; }
 };
 
@@ -83,5 +94,15 @@ ChangeResult DeleteAsset(DataStore& store, size_t index);
 ChangeResult RegisterIncome(DataStore& store, const IncomeRecord& record);
 ChangeResult UpdateIncome(DataStore& store, size_t index, const IncomeRecord& record);
 ChangeResult DeleteIncome(DataStore& store, size_t index);
+
+// A change taken back, as one row too: the record deleted from position `at` goes back there,
+// or the record at index gets back the values it had at position `at` (positions of the list as
+// it is without the record). Among the records of its date it keeps its place, so it gets a row
+// id between theirs: the one it had when that is still free. A position that does not fit the
+// record's date places it as a new record would be placed.
+ChangeResult ReinsertAsset(DataStore& store, size_t at, const AssetRecord& record);
+ChangeResult RevertAsset(DataStore& store, size_t index, size_t at, const AssetRecord& record);
+ChangeResult ReinsertIncome(DataStore& store, size_t at, const IncomeRecord& record);
+ChangeResult RevertIncome(DataStore& store, size_t index, size_t at, const IncomeRecord& record);
 
 } // namespace kinvarlet

@@ -233,6 +233,86 @@ bool ReplaceBothTables(DatabaseHandle& db, Ledger& ledger) {
     return true;
 }
 
+namespace {
+
+// Whether a row other than own holds the id.
+template <typename Record> std::optional<bool> IdTaken(DatabaseHandle& db, int64_t id, int64_t own) {
+    Statement taken(db.get(), Table<Record>::IdTaken);
+    if (!taken || sqlite3_bind_int64(taken.get(), 1, id) != SQLITE_OK ||
+        sqlite3_bind_int64(taken.get(), 2, own) != SQLITE_OK || taken.Step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int(taken.get(), 0) != 0;
+}
+
+// The id for a row that goes between its neighbours (own: the row's present id, 0 for a new row):
+// the former id when no other row holds it, else the present one, else a free id as close below
+// the upper neighbour as there is. Written is found, NoRoom none free, Failed unreadable.
+template <typename Record> RowWrite IdBetween(DatabaseHandle& db, const RowPlace& place, int64_t own, int64_t& id) {
+    const auto fits = [&place](int64_t candidate) {
+        return candidate > place.below && (place.above == 0 || candidate < place.above);
+    };
+    if (place.former > 0 && fits(place.former)) {
+        const std::optional<bool> taken = IdTaken<Record>(db, place.former, own);
+        if (!taken) {
+            return RowWrite::Failed;
+        }
+        if (!*taken) {
+            id = place.former;
+            return RowWrite::Written;
+        }
+    }
+    if (own > 0 && fits(own)) {
+        id = own;
+        return RowWrite::Written;
+    }
+    if (place.above == 0) {
+        const std::optional<int64_t> next = NextRowId<Record>(db);
+        if (!next) {
+            return RowWrite::Failed;
+        }
+        id = *next;
+        return RowWrite::Written;
+    }
+    // The largest free id below the upper neighbour lies just under a row (or the neighbour).
+    Statement gap(db.get(), Table<Record>::FreeIdBelow);
+    if (!gap || sqlite3_bind_int64(gap.get(), 1, place.below) != SQLITE_OK ||
+        sqlite3_bind_int64(gap.get(), 2, place.above) != SQLITE_OK ||
+        sqlite3_bind_int64(gap.get(), 3, own) != SQLITE_OK) {
+        return RowWrite::Failed;
+    }
+    switch (gap.Step()) {
+    case SQLITE_ROW:
+        id = sqlite3_column_int64(gap.get(), 0);
+        return RowWrite::Written;
+    case SQLITE_DONE:
+        return RowWrite::NoRoom;
+    default:
+        return RowWrite::Failed;
+    }
+}
+
+} // namespace
+
+template <typename Record>
+RowWrite InsertRowAt(DatabaseHandle& db, const Record& record, const RowPlace& place, int64_t& id) {
+    RowWrite found = RowWrite::Failed;
+    int64_t chosen = 0;
+    const bool ok = InTransaction(db, [&] {
+        found = IdBetween<Record>(db, place, 0, chosen);
+        if (found != RowWrite::Written) {
+            return false;
+        }
+        Statement insert(db.get(), Table<Record>::Insert);
+        return insert && WriteRow(insert, record, chosen, 0);
+    });
+    if (ok) {
+        id = chosen;
+        return RowWrite::Written;
+    }
+    return found == RowWrite::NoRoom ? RowWrite::NoRoom : RowWrite::Failed;
+}
+
 template <typename Record> std::optional<int64_t> InsertRow(DatabaseHandle& db, const Record& record) {
     int64_t id = 0;
     const bool ok = InTransaction(db, [&] {
@@ -301,9 +381,21 @@ RowWrite WriteLoadedRow(DatabaseHandle& db, const Record& loaded, bool goneIsDon
 } // namespace
 
 template <typename Record>
-RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& values, int64_t& id) {
+RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& values, int64_t& id,
+                   const RowPlace* place) {
     int64_t newId = loaded.rowId;
+    bool noRoom = false;
     const RowWrite written = WriteLoadedRow(db, loaded, false, [&] {
+        if (place) {
+            const RowWrite found = IdBetween<Record>(db, *place, loaded.rowId, newId);
+            noRoom = found == RowWrite::NoRoom;
+            if (found != RowWrite::Written) {
+                return false;
+            }
+            Statement update(db.get(), Table<Record>::Update);
+            return update && WriteRow(update, values, newId, loaded.rowId) && sqlite3_changes(db.get()) == 1 &&
+                   (newId == loaded.rowId || RecordUsedId<Record>(db, newId));
+        }
         Statement newer(db.get(), Table<Record>::NewerOfDate);
         if (!newer || sqlite3_bind_int64(newer.get(), 1, RecordYmd(values)) != SQLITE_OK ||
             sqlite3_bind_int64(newer.get(), 2, loaded.rowId) != SQLITE_OK || newer.Step() != SQLITE_ROW) {
@@ -323,7 +415,7 @@ RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& value
     if (written == RowWrite::Written) {
         id = newId;
     }
-    return written;
+    return noRoom ? RowWrite::NoRoom : written;
 }
 
 template <typename Record> RowWrite DeleteRow(DatabaseHandle& db, const Record& loaded) {
@@ -338,8 +430,10 @@ template bool WriteWholeTable(DatabaseHandle&, std::vector<AssetRecord>&);
 template bool WriteWholeTable(DatabaseHandle&, std::vector<IncomeRecord>&);
 template std::optional<int64_t> InsertRow(DatabaseHandle&, const AssetRecord&);
 template std::optional<int64_t> InsertRow(DatabaseHandle&, const IncomeRecord&);
-template RowWrite UpdateRow(DatabaseHandle&, const AssetRecord&, const AssetRecord&, int64_t&);
-template RowWrite UpdateRow(DatabaseHandle&, const IncomeRecord&, const IncomeRecord&, int64_t&);
+template RowWrite InsertRowAt(DatabaseHandle&, const AssetRecord&, const RowPlace&, int64_t&);
+template RowWrite InsertRowAt(DatabaseHandle&, const IncomeRecord&, const RowPlace&, int64_t&);
+template RowWrite UpdateRow(DatabaseHandle&, const AssetRecord&, const AssetRecord&, int64_t&, const RowPlace*);
+template RowWrite UpdateRow(DatabaseHandle&, const IncomeRecord&, const IncomeRecord&, int64_t&, const RowPlace*);
 template RowWrite DeleteRow(DatabaseHandle&, const AssetRecord&);
 template RowWrite DeleteRow(DatabaseHandle&, const IncomeRecord&);
 

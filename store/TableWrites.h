@@ -34,14 +34,28 @@ enum class RowWrite {
     Failed, // nothing written (the file is busy or cannot be written, say): it can be tried again
     Stale,  // the row no longer holds what was loaded (another writer changed it, or took its id
             // for another row): nothing written, and trying again will not help
+    NoRoom, // a row put back between two others of its date: no id between theirs is free, so
+            // one row alone cannot keep the order; nothing written
 };
 
+// Where a row put back among the rows of its date goes: an id strictly between those of its
+// neighbours (0: no neighbour on that side), the former one when it is free.
+struct RowPlace {
+    int64_t above = 0;
+    int64_t below = 0;
+    int64_t former = 0;
+};
+
+// Inserts the record as a new row placed between its neighbours; id is its id afterwards.
+template <typename Record> RowWrite InsertRowAt(DatabaseHandle& db, const Record& record, const RowPlace& place, int64_t& id);
+
 // Writes the values over the row of loaded (loaded.rowId), provided the row still holds loaded's
-// values; a row that is gone is stale too. The record is taken to stand in front of every other
-// record of its date, so its row gets a new id above the table's when one of them has a larger
-// one; id is the row's id afterwards.
+// values; a row that is gone is stale too. Without a place the record is taken to stand in front
+// of every other record of its date, so its row gets a new id above the table's when one of them
+// has a larger one; with one it goes between its neighbours. id is the row's id afterwards.
 template <typename Record>
-RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& values, int64_t& id);
+RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& values, int64_t& id,
+                   const RowPlace* place = nullptr);
 
 // Deletes the row of loaded, provided it still holds loaded's values. A row that is gone already
 // counts as deleted.

@@ -31,6 +31,12 @@ template <> struct Table<AssetRecord> {
     static constexpr const char* DeleteAll = "DELETE FROM assets;";
     static constexpr const char* NewerOfDate = "SELECT EXISTS(SELECT 1 FROM assets WHERE ymd=?1 AND id>?2);";
     static constexpr const char* MaxId = "SELECT max(id) FROM assets;";
+    // Whether a row other than ?2 holds the id ?1.
+    static constexpr const char* IdTaken = "SELECT EXISTS(SELECT 1 FROM assets WHERE id=?1 AND id<>?2);";
+    // The largest id above ?1 and below ?2 that no row but ?3 holds.
+    static constexpr const char* FreeIdBelow =
+        "SELECT id - 1 FROM assets WHERE id > ?1 + 1 AND id <= ?2 AND id - 1 NOT IN "
+        "(SELECT id FROM assets WHERE id <> ?3) ORDER BY id DESC LIMIT 1;";
     // One row as Load reads it.
     static constexpr const char* RowById = "SELECT ymd, amount, substr(memo, 1, 63) FROM assets WHERE id=?1;";
 
@@ -55,6 +61,12 @@ template <> struct Table<IncomeRecord> {
     static constexpr const char* DeleteAll = "DELETE FROM incomes;";
     static constexpr const char* NewerOfDate = "SELECT EXISTS(SELECT 1 FROM incomes WHERE ymd=?1 AND id>?2);";
     static constexpr const char* MaxId = "SELECT max(id) FROM incomes;";
+    // Whether a row other than ?2 holds the id ?1.
+    static constexpr const char* IdTaken = "SELECT EXISTS(SELECT 1 FROM incomes WHERE id=?1 AND id<>?2);";
+    // The largest id above ?1 and below ?2 that no row but ?3 holds.
+    static constexpr const char* FreeIdBelow =
+        "SELECT id - 1 FROM incomes WHERE id > ?1 + 1 AND id <= ?2 AND id - 1 NOT IN "
+        "(SELECT id FROM incomes WHERE id <> ?3) ORDER BY id DESC LIMIT 1;";
     static constexpr const char* RowById =
         "SELECT ymd, amount, category, substr(memo, 1, 63) FROM incomes WHERE id=?1;";
 

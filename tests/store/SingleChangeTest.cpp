@@ -342,6 +342,99 @@ TEST_F(SingleChangeTest, AStaleChangeWaitingIsDroppedAndTheRestWritten) {
     EXPECT_EQ(stored.incomes.size(), 5u);
 }
 
+// A change taken back puts the record back where it stood among the records of its date, under
+// the row id it had: the list, the file and the ids are as before the change.
+struct TakeBackCase {
+    const char* name;
+    size_t index; // of the income changed
+    std::optional<IncomeRecord> update; // else deleted
+};
+
+void PrintTo(const TakeBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TakeBackTest : public SingleChangeTest, public ::testing::WithParamInterface<TakeBackCase> {};
+
+TEST_P(TakeBackTest, RestoresTheListTheFileAndTheIds) {
+    const TakeBackCase& c = GetParam();
+    const std::vector<IncomeRecord> before = store.ledger.IncomeList;
+    const IncomeRecord record = before[c.index];
+    if (c.update) {
+        const ChangeResult changed = UpdateIncome(store, c.index, *c.update);
+        ASSERT_TRUE(changed);
+        ASSERT_TRUE(changed.index);
+        const ChangeResult back = RevertIncome(store, *changed.index, c.index, record);
+        EXPECT_TRUE(back);
+        EXPECT_EQ(back.index, c.index);
+    } else {
+        ASSERT_TRUE(DeleteIncome(store, c.index));
+        const ChangeResult back = ReinsertIncome(store, c.index, record);
+        EXPECT_TRUE(back);
+        EXPECT_EQ(back.index, c.index);
+    }
+    EXPECT_EQ(store.ledger.IncomeList, before);
+    EXPECT_EQ(RowIds(store.ledger.IncomeList), RowIds(before));
+    ExpectFileHoldsTheLists();
+}
+
+// The incomes: 4/25: 12, 11, 10; 4/5: 13; 3/25: 14.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TakeBackTest,
+    ::testing::Values(TakeBackCase{"DeleteFirstOfItsDate", 0, std::nullopt},
+                      TakeBackCase{"DeleteMiddleOfItsDate", 1, std::nullopt},
+                      TakeBackCase{"DeleteLastOfItsDate", 2, std::nullopt},
+                      TakeBackCase{"DeleteAloneOnItsDate", 3, std::nullopt},
+                      TakeBackCase{"DeleteOldest", 4, std::nullopt},
+                      TakeBackCase{"UpdateLastOfItsDateMovedItFirst", 2, Income(2026, 4, 25, 90, 0)},
+                      TakeBackCase{"UpdateMiddleOntoAnotherDate", 1, Income(2026, 4, 5, 91, 2)},
+                      TakeBackCase{"UpdateOntoASharedDate", 4, Income(2026, 4, 25, 92, 1)},
+                      TakeBackCase{"UpdateKeepingItsPlace", 0, Income(2026, 4, 25, 93, 1, u"直し")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Taken back while the file is busy: the change waits, and the next save writes it in its place.
+TEST_F(SingleChangeTest, ATakeBackThatFailsIsWrittenInItsPlaceLater) {
+    const std::vector<IncomeRecord> before = store.ledger.IncomeList;
+    ASSERT_TRUE(DeleteIncome(store, 1));
+    ASSERT_TRUE(UpdateIncome(store, 1, Income(2026, 4, 1, 95, 0)));
+    {
+        OtherConnection other(file);
+        other.Exec("BEGIN IMMEDIATE;");
+        EXPECT_EQ(RevertIncome(store, 2, 1, before[2]).outcome, SaveOutcome::Failed);
+        EXPECT_EQ(ReinsertIncome(store, 1, before[1]).outcome, SaveOutcome::Failed);
+        EXPECT_EQ(store.incomeChanges.size(), 2u);
+        other.Exec("COMMIT;");
+    }
+    EXPECT_EQ(store.ledger.IncomeList, before);
+    EXPECT_TRUE(SavePending(store));
+    EXPECT_EQ(RowIds(store.ledger.IncomeList), RowIds(before));
+    ExpectFileHoldsTheLists();
+}
+
+// Another writer has taken every id between the neighbours: the record goes in front of its date,
+// in the list as in the file, and the other writer's row stays.
+TEST_F(SingleChangeTest, ATakeBackWithNoRoomGoesInFrontOfItsDate) {
+    const IncomeRecord middle = store.ledger.IncomeList[1];
+    const int64_t above = store.ledger.IncomeList[0].rowId;
+    const int64_t below = store.ledger.IncomeList[2].rowId;
+    ASSERT_TRUE(DeleteIncome(store, 1));
+    {
+        OtherConnection other(file);
+        for (int64_t id = below + 1; id < above; ++id) {
+            other.Exec("INSERT OR IGNORE INTO incomes(id, ymd, amount, category, memo) VALUES(" +
+                       std::to_string(id) +
+                       ", 20200202, 555, 2, 'other');");
+        }
+    }
+    const ChangeResult back = ReinsertIncome(store, 1, middle);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(store.ledger.IncomeList[0], middle);
+    EXPECT_EQ(store.ledger.IncomeList.size(), 5u);
+    std::vector<IncomeRecord> stored = ReadLists(file).incomes;
+    std::erase(stored, Income(2020, 2, 2, 555, 2, u"other"));
+    EXPECT_EQ(stored, store.ledger.IncomeList);
+}
+
 TEST_F(SingleChangeTest, ShutdownWritesNothingWhenEverythingWasSaved) {
     EXPECT_TRUE(RegisterIncome(store, Income(2026, 4, 25, 70, 0)));
     EXPECT_TRUE(DeleteAsset(store, 0));
