@@ -14,6 +14,7 @@
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
 #include "ui/ToQString.h"
+#include "ui/UndoKeys.h"
 
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -83,8 +84,10 @@ MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context
 }
 
 MainWindow::~MainWindow() {
-    // The panels go with the window; nothing may call into them afterwards.
+    // The panels go with the window; nothing may call into them afterwards, and the steps kept
+    // name them.
     context_.refreshers = Refreshers{};
+    context_.history.Clear();
 }
 
 void MainWindow::CreateSettingsButtons() {
@@ -119,6 +122,12 @@ void MainWindow::ConnectRefreshers() {
         assets_->EndEdit();
         incomes_->EndEdit();
     };
+    r.showPanel = [this](QWidget* panel) {
+        const auto found = std::find(panels_.begin(), panels_.end(), panel);
+        if (found != panels_.end()) {
+            ShowPanel(static_cast<int>(found - panels_.begin()));
+        }
+    };
 }
 
 void MainWindow::CreateShortcuts() {
@@ -138,6 +147,8 @@ void MainWindow::CreateShortcuts() {
         auto* closing = new QShortcut(QKeySequence(key), this);
         connect(closing, &QShortcut::activated, this, &QWidget::close);
     }
+    // Taking back and making again the changes of the records, from any panel.
+    new UndoKeys(*this, [this] { context_.history.Undo(); }, [this] { context_.history.Redo(); });
 }
 
 void MainWindow::ShowHelp() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/RecordHistory.h"
 #include "ui/Theme.h"
 
 #include <functional>
+
+class QWidget;
 
 namespace kinvarlet {
 
@@ -19,12 +22,18 @@ public:
     std::function<void()> incomeList; // the income panel's history list
     std::function<void()> graphPanel; // every chart of the graph panel
     std::function<void()> endEdits;   // ends an edit in progress in either entry form
+    std::function<void(QWidget*)> showPanel; // makes the panel the one shown
 
     void RefreshRecentList() const { Call(recentList); }
     void RefreshAssetList() const { Call(assetList); }
     void RefreshIncomeList() const { Call(incomeList); }
     void RefreshGraphPanel() const { Call(graphPanel); }
     void EndEdits() const { Call(endEdits); }
+    void ShowPanel(QWidget* panel) const {
+        if (showPanel) {
+            showPanel(panel);
+        }
+    }
     // The four, in the order the settings panel runs them.
     void RefreshAll() const {
         RefreshRecentList();
@@ -41,13 +50,15 @@ private:
     }
 };
 
-// What every panel is given: the data, the dialog and clock seams, the fonts and the refreshers.
+// What every panel is given: the data, the dialog and clock seams, the fonts, the refreshers and
+// the history of the changes to the records.
 struct AppContext {
     DataStore& store;
     Dialogs& dialogs;
     const Clock& clock;
     Fonts fonts;
     Refreshers refreshers;
+    RecordHistory history{};
 };
 
 } // namespace kinvarlet

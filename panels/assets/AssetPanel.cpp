@@ -3,6 +3,7 @@
 #include "panels/assets/AssetListCells.h"
 #include "panels/assets/AssetPanelLayout.h"
 #include "panels/entry/ExportCommand.h"
+#include "panels/entry/RecordCommands.h"
 #include "store/CsvExport.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
@@ -68,16 +69,16 @@ EntryValues AssetPanel::RecordAt(size_t i) const {
     return ToEntryValues(Records()[i]);
 }
 
-ChangeResult AssetPanel::RegisterRecord(const EntryValues& values) {
-    return RegisterAsset(Context().store, ToAssetRecord(values));
+void AssetPanel::RegisterRecord(const EntryValues& values) {
+    Context().history.Push(new RegisterCommand<AssetRecord>(*this, ToAssetRecord(values)));
 }
 
-ChangeResult AssetPanel::UpdateRecord(size_t i, const EntryValues& values) {
-    return UpdateAsset(Context().store, i, ToAssetRecord(values));
+void AssetPanel::UpdateRecord(size_t i, const EntryValues& values) {
+    Context().history.Push(new UpdateCommand<AssetRecord>(*this, i, ToAssetRecord(values)));
 }
 
-ChangeResult AssetPanel::DeleteRecord(size_t i) {
-    return DeleteAsset(Context().store, i);
+void AssetPanel::DeleteRecord(size_t i) {
+    Context().history.Push(new DeleteCommand<AssetRecord>(*this, i));
 }
 
 void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs, const Clock& clock) {

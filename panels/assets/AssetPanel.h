@@ -27,9 +27,9 @@ private:
     std::u16string CellText(size_t row, int column) const override;
     std::optional<Tone> CellTone(size_t row, int column) const override;
     EntryValues RecordAt(size_t i) const override;
-    ChangeResult RegisterRecord(const EntryValues& values) override;
-    ChangeResult UpdateRecord(size_t i, const EntryValues& values) override;
-    ChangeResult DeleteRecord(size_t i) override;
+    void RegisterRecord(const EntryValues& values) override;
+    void UpdateRecord(size_t i, const EntryValues& values) override;
+    void DeleteRecord(size_t i) override;
     void ExportCsv() override;
 
     const std::vector<AssetRecord>& Records() const;

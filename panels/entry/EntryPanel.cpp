@@ -169,8 +169,8 @@ void EntryPanel::RefreshList() {
 
 void EntryPanel::ClearForm() {
     state_.EndEdit();
-    amountField_->clear();
-    memoField_->clear();
+    amountField_->setText(QString());
+    memoField_->setPlainText(QString());
     ShowMode();
 }
 
@@ -273,18 +273,18 @@ void EntryPanel::RegisterOrUpdate() {
             EndLostEdit();
             return;
         }
-        const ChangeResult saved = UpdateRecord(*edited, *values);
         resetForm_();
-        Changed(saved);
+        UpdateRecord(*edited, *values);
         return;
     }
-    const ChangeResult saved = RegisterRecord(*values);
-    amountField_->clear();
-    memoField_->clear();
+    // Emptied by setting the texts, which also forgets their typing: Ctrl+Z then takes back the
+    // registration rather than bringing the typing back.
+    amountField_->setText(QString());
+    memoField_->setPlainText(QString());
     const LocalTime today = context_.clock.Now();
     SetDate(today.year, today.month, today.day);
     amountField_->setFocus();
-    Changed(saved);
+    RegisterRecord(*values);
 }
 
 void EntryPanel::ListClicked(const QModelIndex& index) {
@@ -326,11 +326,21 @@ void EntryPanel::DeleteRow(size_t row) {
     if (state_.RowDeleted(static_cast<int>(row))) {
         resetForm_();
     }
-    Changed(DeleteRecord(row));
+    DeleteRecord(row);
 }
 
-void EntryPanel::Changed(ChangeResult saved) {
+void EntryPanel::BeforeHistoryStep() {
+    EndEdit();
+}
+
+void EntryPanel::ShowChange(ChangeResult saved, std::optional<StepRow> row) {
+    if (row) {
+        context_.refreshers.ShowPanel(this);
+    }
     RefreshList();
+    if (row) {
+        SelectStepRow(*row);
+    }
     context_.refreshers.RefreshRecentList();
     context_.refreshers.RefreshGraphPanel();
     if (saved.outcome == SaveOutcome::Dropped) {
@@ -339,6 +349,31 @@ void EntryPanel::Changed(ChangeResult saved) {
         return;
     }
     ReportIfNotSaved(static_cast<bool>(saved), context_.dialogs, this);
+}
+
+void EntryPanel::SelectStepRow(StepRow row) {
+    QAbstractItemModel* model = historyList_->model();
+    const int count = model->rowCount();
+    if (count == 0) {
+        return;
+    }
+    const int at = static_cast<int>(std::min<size_t>(row.index, static_cast<size_t>(count - 1)));
+    const QModelIndex first = model->index(at, 0);
+    if (row.present) {
+        historyList_->selectionModel()->setCurrentIndex(
+            first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        // Nothing is picked where a row went away: Space or Enter must not act on its neighbour.
+        historyList_->selectionModel()->clear();
+    }
+    historyList_->scrollTo(first);
+}
+
+void EntryPanel::TellHistoryLost() {
+    context_.dialogs.Message(this, ToQString(AppCaption),
+                             QStringLiteral("一覧がほかの操作で変わっていたため、元に戻す・やり直しはできませんでした。\n"
+                                            "これまでの変更の履歴は消去しました。"),
+                             MessageIcon::Warning, MessageButtons::Ok);
 }
 
 void EntryPanel::paintEvent(QPaintEvent*) {

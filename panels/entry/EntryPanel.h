@@ -26,6 +26,13 @@ class AmountField;
 class OwnerButton;
 class ReportList;
 
+// Where a step of the record history leaves its record: the row to select, or the position of a
+// row it removed.
+struct StepRow {
+    size_t index = 0;
+    bool present = true;
+};
+
 // An entry panel: the form in the upper card, the history list with its export button in the
 // lower one. Every change is confirmed first, saved at once and followed by the refresh of the
 // history list, the dashboard and the graphs. The asset and the income panel are this panel with
@@ -52,6 +59,17 @@ public:
     const EntryPanelDescription& Description() const { return description_; }
     // Where the keyboard focus goes when the panel is shown: the amount field.
     QWidget* FormFocusField() const;
+    AppContext& Context() const { return context_; }
+
+    // The record commands' side (RecordCommands.h). Before a step taken back or made again: an
+    // edit in progress ends.
+    void BeforeHistoryStep();
+    // After a change of the list: the views follow and a failed save is told. After a step of the
+    // history (row given) the panel is shown first, and its list selects the row and scrolls to
+    // it (or, for a row removed, scrolls to where it was).
+    void ShowChange(ChangeResult saved, std::optional<StepRow> row);
+    // A step found the list changed under the history: nothing was done, and the history is gone.
+    void TellHistoryLost();
 
 protected:
     EntryPanel(AppContext& context, const EntryPanelDescription& description, QWidget* parent);
@@ -69,17 +87,16 @@ protected:
     // The hooks. The panel's list of the Ledger: RowCount() records (ReportRows), newest first.
     // i < RowCount().
     virtual EntryValues RecordAt(size_t i) const = 0;
-    // Each change is made in the list and written to the database file at once; it returns
-    // whether the file holds it (when not, the change stays in the list and the next save that
-    // succeeds writes it). A new record goes in front of every record of the same date or older;
-    // an updated one is placed as a new one would be.
-    virtual ChangeResult RegisterRecord(const EntryValues& values) = 0;
-    virtual ChangeResult UpdateRecord(size_t i, const EntryValues& values) = 0;
-    virtual ChangeResult DeleteRecord(size_t i) = 0;
+    // Each change is a command of the record history (RecordCommands.h), pushed there: made in
+    // the list, written to the database file at once and shown (when the file does not take it,
+    // the change stays in the list and the next save that succeeds writes it). A new record goes
+    // in front of every record of the same date or older; an updated one is placed as a new one
+    // would be.
+    virtual void RegisterRecord(const EntryValues& values) = 0;
+    virtual void UpdateRecord(size_t i, const EntryValues& values) = 0;
+    virtual void DeleteRecord(size_t i) = 0;
     // Writes the panel's list to a CSV file the user chooses.
     virtual void ExportCsv() = 0;
-
-    AppContext& Context() const { return context_; }
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -100,8 +117,7 @@ private:
     std::optional<EntryValues> ReadForm();
     void ShowMode();
     void SetDate(int year, int month, int day);
-    // The list changed: its view, the dashboard and the graphs follow, then a failed save is told.
-    void Changed(ChangeResult saved);
+    void SelectStepRow(StepRow row);
     bool Confirm(const QString& question, const EntryValues& values, bool deleting);
 
     AppContext& context_;

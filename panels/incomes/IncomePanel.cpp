@@ -1,6 +1,7 @@
 #include "panels/incomes/IncomePanel.h"
 
 #include "panels/entry/ExportCommand.h"
+#include "panels/entry/RecordCommands.h"
 #include "panels/incomes/IncomeListCells.h"
 #include "panels/incomes/IncomePanelLayout.h"
 #include "store/CsvExport.h"
@@ -77,16 +78,16 @@ EntryValues IncomePanel::RecordAt(size_t i) const {
     return ToEntryValues(Records()[i]);
 }
 
-ChangeResult IncomePanel::RegisterRecord(const EntryValues& values) {
-    return RegisterIncome(Context().store, ToIncomeRecord(values));
+void IncomePanel::RegisterRecord(const EntryValues& values) {
+    Context().history.Push(new RegisterCommand<IncomeRecord>(*this, ToIncomeRecord(values)));
 }
 
-ChangeResult IncomePanel::UpdateRecord(size_t i, const EntryValues& values) {
-    return UpdateIncome(Context().store, i, ToIncomeRecord(values));
+void IncomePanel::UpdateRecord(size_t i, const EntryValues& values) {
+    Context().history.Push(new UpdateCommand<IncomeRecord>(*this, i, ToIncomeRecord(values)));
 }
 
-ChangeResult IncomePanel::DeleteRecord(size_t i) {
-    return DeleteIncome(Context().store, i);
+void IncomePanel::DeleteRecord(size_t i) {
+    Context().history.Push(new DeleteCommand<IncomeRecord>(*this, i));
 }
 
 void ExportIncomesCsv(QWidget* owner, const std::vector<IncomeRecord>& list, Dialogs& dialogs, const Clock& clock) {

@@ -142,6 +142,9 @@ void SettingsPanel::AfterListsChanged() {
     // An edit begun before would otherwise go on to update a record that is no longer the one it
     // loaded.
     context_.refreshers.EndEdits();
+    // The lists were replaced: the changes kept no longer apply to them (their safety copy is
+    // the way back).
+    context_.history.Clear();
     context_.refreshers.RefreshAll();
 }
 
@@ -166,6 +169,9 @@ void SettingsPanel::ChangeSaveLocation() {
         Tell(QStringLiteral("保存場所の変更に失敗しました。"), false);
         return;
     }
+    // The rows now live in another file under other ids: the history does not reach back past
+    // the move.
+    context_.history.Clear();
     DescribeButtons();
     update(); // the new path
 }
