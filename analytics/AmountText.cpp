@@ -91,6 +91,16 @@ std::u16string FormatChangeText(ChangeTextKind kind, int64_t newer, std::optiona
     return {};
 }
 
+std::u16string FormatSavingRate(int64_t change, int64_t income) {
+    if (income == 0) {
+        return std::u16string(1, NoValue);
+    }
+    const double percent = static_cast<double>(change) / static_cast<double>(income) * 100.0;
+    const std::u16string digits = FormatAscii("%.1f", percent < 0 ? -percent : percent);
+    const bool negative = percent < 0 && digits != u"0.0";
+    return (negative ? std::u16string(1, Minus) : std::u16string()) + digits + u"%";
+}
+
 std::u16string FormatAssetChange(int64_t change) {
     if (change == 0) {
         return std::u16string{PlusMinus, u'0'};

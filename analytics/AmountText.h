@@ -52,6 +52,10 @@ std::u16string FormatAssetChange(int64_t change);
 // The spending card's spending: ￥… at 0 or above, −￥… below 0.
 std::u16string FormatSpending(int64_t spending);
 
+// The share of the income kept, change ÷ income in percent with one decimal: "12.3%", "−4.5%"
+// (U+2212; a figure that rounds to 0.0 has no sign), "―" when the income is 0.
+std::u16string FormatSavingRate(int64_t change, int64_t income);
+
 // A change text starting with ▲ is drawn in Rise, one starting with ▼ in Fall; any other text
 // (std::nullopt) keeps the normal text tone of wherever it is shown.
 std::optional<Tone> ChangeTextTone(std::u16string_view text);

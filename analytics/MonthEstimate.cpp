@@ -17,6 +17,8 @@ int64_t Distance(int64_t a, int64_t b) {
     return a > b ? a - b : b - a;
 }
 
+} // namespace
+
 // The totals are those of the month's summary: the same interpolation on the same knots.
 EdgeEstimate ExplainEdge(const std::vector<AssetPoint>& points, int32_t ymd) {
     EdgeEstimate edge;
@@ -51,6 +53,8 @@ EdgeEstimate ExplainEdge(const std::vector<AssetPoint>& points, int32_t ymd) {
     return edge;
 }
 
+namespace {
+
 std::u16string MonthDay(int32_t ymd) {
     int32_t y = 0;
     int32_t m = 0;
@@ -67,8 +71,10 @@ std::u16string SlashDate(int32_t ymd) {
     return FormatSlashDate(y, m, d);
 }
 
-std::u16string EdgeLine(const EdgeEstimate& e) {
-    std::u16string line = MonthDay(e.ymd) + u" の総資産";
+// The edge's day is named as the reader needs it: "4/1" inside a month's explanation, the whole
+// date in a year's, whose two edges are both January 1.
+std::u16string EdgeLine(const EdgeEstimate& e, bool withYear) {
+    std::u16string line = (withYear ? SlashDate(e.ymd) : MonthDay(e.ymd)) + u" の総資産";
     if (!e.found) {
         line += u"は推定できません（";
         if (e.after && !e.before) {
@@ -101,32 +107,70 @@ MonthEstimate ExplainMonth(const std::vector<AssetRecord>& assets, const std::ve
     return e;
 }
 
-std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure) {
-    const MonthSummary& s = estimate.summary;
-    std::u16string text = FormatYearMonth(s.year, s.month);
+namespace {
+
+// The figures an explanation tells, of a month or of a year.
+struct ExplainedFigures {
+    std::u16string period; // "2024年4月", "2025年"
+    bool isComputable = false;
+    int64_t income = 0; // the incomes counted
+    int64_t assetChange = 0;
+    int64_t spending = 0;
+    std::optional<int32_t> cutOffYmd; // counted only up to this day (the latest snapshot)
+};
+
+std::u16string FormatEstimate(const ExplainedFigures& f, EstimateFigure figure, const EdgeEstimate& start,
+                              const EdgeEstimate& end, bool withYear) {
+    std::u16string text = f.period;
     text += figure == EstimateFigure::Spending ? u"の支出（概算）" : u"の資産増減（概算）";
-    if (s.isComputable) {
-        text += u": " + (figure == EstimateFigure::Spending ? FormatSpending(s.spending) : FormatAssetChange(s.assetChange));
+    if (f.isComputable) {
+        text += u": " + (figure == EstimateFigure::Spending ? FormatSpending(f.spending) : FormatAssetChange(f.assetChange));
     } else {
         text += u": 推定できません";
     }
-    if (figure == EstimateFigure::Spending && s.isComputable) {
+    if (figure == EstimateFigure::Spending && f.isComputable) {
         // One sign per figure: a rise of the assets is taken off the income, a fall added to it.
-        text += u"\n収入 " + FormatYen(s.incomeToEnd);
-        if (s.assetChange > 0) {
-            text += u" − 資産の増加 " + FormatYen(s.assetChange);
-        } else if (s.assetChange < 0) {
-            text += u" ＋ 資産の減少 " + FormatYen(s.assetChange);
+        text += u"\n収入 " + FormatYen(f.income);
+        if (f.assetChange > 0) {
+            text += u" − 資産の増加 " + FormatYen(f.assetChange);
+        } else if (f.assetChange < 0) {
+            text += u" ＋ 資産の減少 " + FormatYen(f.assetChange);
         } else {
             text += u"（資産の増減なし）";
         }
     }
-    if (s.isCutOff && s.endYmd >= s.startYmd) {
-        text += u"\n" + SlashDate(s.endYmd) + u"（最新の入力）までの集計";
+    if (f.cutOffYmd) {
+        text += u"\n" + SlashDate(*f.cutOffYmd) + u"（最新の入力）までの集計";
     }
-    text += u"\n" + EdgeLine(estimate.start);
-    text += u"\n" + EdgeLine(estimate.end);
+    text += u"\n" + EdgeLine(start, withYear);
+    text += u"\n" + EdgeLine(end, withYear);
     return text;
+}
+
+} // namespace
+
+std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure) {
+    const MonthSummary& s = estimate.summary;
+    ExplainedFigures f{FormatYearMonth(s.year, s.month), s.isComputable, s.incomeToEnd, s.assetChange, s.spending,
+                       std::nullopt};
+    if (s.isCutOff && s.endYmd >= s.startYmd) {
+        f.cutOffYmd = s.endYmd;
+    }
+    return FormatEstimate(f, figure, estimate.start, estimate.end, false);
+}
+
+YearEstimate ExplainYear(const std::vector<AssetPoint>& points, const YearSummary& year) {
+    return YearEstimate{year, ExplainEdge(points, year.startYmd), ExplainEdge(points, year.endYmd)};
+}
+
+std::u16string FormatYearEstimate(const YearEstimate& estimate) {
+    const YearSummary& y = estimate.summary;
+    ExplainedFigures f{FormatAscii("%d", y.year) + u"年", y.isComputable, y.incomeTotal, y.assetChange, y.spending,
+                       std::nullopt};
+    if (y.isCutOff) {
+        f.cutOffYmd = y.endYmd;
+    }
+    return FormatEstimate(f, EstimateFigure::Spending, estimate.start, estimate.end, true);
 }
 
 } // namespace kinvarlet

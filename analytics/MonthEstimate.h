@@ -1,6 +1,8 @@
 #pragma once
 
+#include "analytics/AssetPoints.h"
 #include "analytics/MonthSummary.h"
+#include "analytics/YearSummary.h"
 #include "store/Records.h"
 
 #include <cstdint>
@@ -37,6 +39,9 @@ struct EdgeEstimate {
     friend bool operator==(const EdgeEstimate&, const EdgeEstimate&) = default;
 };
 
+// The edge at a day (a packed ymd), from the knots of the asset list.
+EdgeEstimate ExplainEdge(const std::vector<AssetPoint>& points, int32_t ymd);
+
 struct MonthEstimate {
     MonthSummary summary; // the month's figures, as the charts show them
     EdgeEstimate start;
@@ -62,5 +67,23 @@ enum class EstimateFigure { AssetChange, Spending };
 // added to it, each figure with one sign. A month that cannot be estimated says which edge lies
 // outside the snapshots.
 std::u16string FormatMonthEstimate(const MonthEstimate& estimate, EstimateFigure figure);
+
+// How a year's figures came about, told as a month's spending is: its two edges are January 1
+// and the day its change ends (January 1 of the next year, or the latest snapshot).
+struct YearEstimate {
+    YearSummary summary;
+    EdgeEstimate start;
+    EdgeEstimate end;
+
+    friend bool operator==(const YearEstimate&, const YearEstimate&) = default;
+};
+YearEstimate ExplainYear(const std::vector<AssetPoint>& points, const YearSummary& year);
+
+// As FormatMonthEstimate's spending explanation, the edges named by their whole dates:
+//   2025年の支出（概算）: ￥2,500,000
+//   収入 ￥3,000,000 − 資産の増加 ￥500,000
+//   2025/01/01 の総資産 ￥2,000,000（前後の入力から推定: 2024/12/20 と 2025/01/10、最も近い入力まで 9日）
+//   2026/01/01 の総資産 ￥2,500,000（2026/01/01 の入力そのもの）
+std::u16string FormatYearEstimate(const YearEstimate& estimate);
 
 } // namespace kinvarlet

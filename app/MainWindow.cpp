@@ -166,7 +166,7 @@ void MainWindow::FocusPanel() {
     if (auto* entry = qobject_cast<EntryPanel*>(panel)) {
         target = entry->FormFocusField();
     } else if (currentPanel_ == PanelGraphs) {
-        target = graphs_->CurrentTabButton();
+        target = graphs_->FocusTarget();
     } else {
         target = FirstFocusable(panel);
     }

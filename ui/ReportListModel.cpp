@@ -31,9 +31,14 @@ int ReportListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ReportListModel::Alignment(int column) const {
-    return QVariant::fromValue(Column(column).kind == ReportColumnKind::Action
-                                   ? Qt::Alignment(Qt::AlignCenter)
-                                   : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    switch (Column(column).kind) {
+    case ReportColumnKind::Action:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case ReportColumnKind::Number:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    default:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    }
 }
 
 QVariant ReportListModel::data(const QModelIndex& index, int role) const {
@@ -46,10 +51,13 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
         return ToQString(rows_.CellText(row, index.column()));
     case Qt::TextAlignmentRole:
         return Alignment(index.column());
-    case Qt::ToolTipRole:
-        return Column(index.column()).kind == ReportColumnKind::Memo
-                   ? MemoToolTip(rows_.CellText(row, index.column()))
-                   : QVariant();
+    case Qt::ToolTipRole: {
+        if (Column(index.column()).kind == ReportColumnKind::Memo) {
+            return MemoToolTip(rows_.CellText(row, index.column()));
+        }
+        const std::u16string tip = rows_.RowToolTip(row);
+        return tip.empty() ? QVariant() : QVariant(ToQString(tip));
+    }
     case Qt::ForegroundRole:
         if (const std::optional<Tone> tone = rows_.CellTone(row, index.column())) {
             return ToneColor(*tone);

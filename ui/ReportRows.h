@@ -10,9 +10,11 @@
 namespace kinvarlet {
 
 // What a column of a report list holds. Text and memo columns are left-aligned, heading and cells
-// alike; an action column is a centred word that acts when pressed (a history list's 編集 / 削除).
+// alike; a number column is right-aligned, so that the digits of its rows stand under one another;
+// an action column is a centred word that acts when pressed (a history list's 編集 / 削除).
 enum class ReportColumnKind {
     Text,
+    Number,
     Memo, // a memo too long for its column ends with "…": its tooltip shows all of it
     Action,
 };
@@ -34,6 +36,9 @@ public:
     virtual std::u16string CellText(size_t row, int column) const = 0;
     // The cell's tone (row, column); std::nullopt, the default, keeps the list's own text colour.
     virtual std::optional<Tone> CellTone(size_t, int) const { return std::nullopt; }
+    // What the pointer over the row tells (in every column but a memo, which shows itself); empty,
+    // the default, for nothing.
+    virtual std::u16string RowToolTip(size_t) const { return {}; }
 };
 
 } // namespace kinvarlet

@@ -12,9 +12,14 @@ namespace kinvarlet {
 
 void RunCsvExport(QWidget* owner, Dialogs& dialogs, const Clock& clock, std::u16string_view namePrefix,
                   const std::function<bool(const std::filesystem::path&)>& write) {
+    RunCsvExportAs(owner, dialogs, DefaultExportName(namePrefix, clock.Now()), write);
+}
+
+void RunCsvExportAs(QWidget* owner, Dialogs& dialogs, std::u16string_view defaultName,
+                    const std::function<bool(const std::filesystem::path&)>& write) {
     FileDialogRequest request;
     request.owner = owner;
-    request.defaultName = ToQString(DefaultExportName(namePrefix, clock.Now()));
+    request.defaultName = ToQString(defaultName);
     request.filters = {{QStringLiteral("CSV ファイル"), QStringLiteral("*.csv")},
                        {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}};
     request.defaultSuffix = QStringLiteral("csv");

@@ -17,4 +17,8 @@ class Dialogs;
 void RunCsvExport(QWidget* owner, Dialogs& dialogs, const Clock& clock, std::u16string_view namePrefix,
                   const std::function<bool(const std::filesystem::path&)>& write);
 
+// The same command proposing defaultName as it is: every export asks, writes and tells alike.
+void RunCsvExportAs(QWidget* owner, Dialogs& dialogs, std::u16string_view defaultName,
+                    const std::function<bool(const std::filesystem::path&)>& write);
+
 } // namespace kinvarlet

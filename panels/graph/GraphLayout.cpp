@@ -3,6 +3,8 @@
 #include "panels/graph/BarChartGeometry.h"
 #include "ui/PanelMetrics.h"
 
+#include <algorithm>
+
 namespace kinvarlet {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr int ChartTop = CardTop + CardPadding; // 138
 constexpr int ChartBottom = 358;
 constexpr int LegendTop = 364;
 constexpr int LegendBottom = 384;
+// The year page: its button row is as high as a history list's export button.
+constexpr int YearButtonHeight = 24;
+constexpr int YearButtonGap = 8;  // between the list and the button row
+constexpr int YearNoteGap = 12;   // between the note and the button
 
 } // namespace
 
@@ -36,6 +42,18 @@ GraphLayout LayoutGraphPanel(int width) {
     layout.chart = Rect{ContentInset, ChartTop, width - ContentInset, ChartBottom};
     layout.legend = Rect{ContentInset, LegendTop, width - ContentInset, LegendBottom};
     return layout;
+}
+
+YearPageLayout LayoutYearPage(int width, int height, int buttonWidth) {
+    YearPageLayout l;
+    l.card = Rect{PanelMargin, PeriodComboTop, width - PanelMargin, std::max(height - PanelMargin, CardBottom)};
+    const int buttonBottom = l.card.bottom - CardPadding;
+    const int buttonTop = buttonBottom - YearButtonHeight;
+    const int right = width - ContentInset;
+    l.csvButton = Rect{right - buttonWidth, buttonTop, right, buttonBottom};
+    l.list = Rect{ContentInset, l.card.top + CardPadding, right, buttonTop - YearButtonGap};
+    l.note = Rect{ContentInset, buttonTop, l.csvButton.left - YearNoteGap, buttonBottom};
+    return l;
 }
 
 LegendItemRects PlaceLegendItem(const Rect& legend, int& cursorX, int labelWidth) {

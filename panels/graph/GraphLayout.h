@@ -26,6 +26,21 @@ struct GraphLayout {
 
 GraphLayout LayoutGraphPanel(int width);
 
+// The year tab's page in the place of the period selector and the chart card: one card from under
+// the tabs down to the panel's bottom margin (never shorter than the chart card), the list inside
+// it, and under the list the CSV button at the right, as wide as its caption needs, beside a note.
+struct YearPageLayout {
+    Rect card;
+    Rect list;
+    Rect csvButton;
+    Rect note;
+};
+
+YearPageLayout LayoutYearPage(int width, int height, int buttonWidth);
+
+// The note beside the CSV button.
+inline constexpr char16_t YearPageNote[] = u"※ 年初→年末の補間値ベース。最新年は最終資産入力日まで。";
+
 // One square-and-label entry of a legend. The label widths are fixed numbers, not measured texts.
 struct LegendEntry {
     QColor color;

@@ -3,16 +3,22 @@
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphLayout.h"
 #include "panels/graph/GraphTabButton.h"
+#include "analytics/MonthlyCsv.h"
+#include "panels/entry/ExportCommand.h"
 #include "store/DataStore.h"
 #include "ui/Accessibility.h"
 #include "ui/AppContext.h"
+#include "ui/Clock.h"
 #include "ui/ControlName.h"
+#include "ui/OwnerButton.h"
+#include "ui/ReportList.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
 #include <QComboBox>
 #include <QKeySequence>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 
 namespace kinvarlet {
@@ -29,7 +35,8 @@ void DrawLegendItem(QPainter& painter, const LegendItem& item, const QFont& font
 
 } // namespace
 
-GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+GraphPanel::GraphPanel(AppContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), yearRows_(context.store.ledger) {
     setObjectName(QStringLiteral("GraphPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(GraphHeaderText);
@@ -37,11 +44,12 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
 
     const Ledger& ledger = context_.store.ledger;
     for (const GraphTab tab : GraphTabs) {
-        const size_t k = TabIndex(tab);
         auto* button = new GraphTabButton(tab, state_, context_.fonts, this);
         connect(button, &QAbstractButton::clicked, this, [this, tab] { TabClicked(tab); });
-        tabButtons_[k] = button;
-
+        tabButtons_[TabIndex(tab)] = button;
+    }
+    for (const GraphTab tab : ChartTabs) {
+        const size_t k = TabIndex(tab);
         // The selectors keep the system's font; only the buttons and charts paint with ours.
         auto* combo = new QComboBox(this);
         combo->setObjectName(ControlName(ControlIdOf(IdGraphPeriodCombo0, tab)));
@@ -67,6 +75,19 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent) : QWidget(parent), 
         chart->hide();
         charts_[k] = chart;
     }
+
+    // The year tab: its list, then its button, in the order Tab walks them.
+    yearList_ = new ReportList(this);
+    yearList_->setObjectName(ControlName(IdYearList));
+    yearList_->setFont(context_.fonts.FontNormal);
+    yearList_->setAccessibleName(ToQString(GraphTabCaptions[TabIndex(GraphTab::YearSummary)]));
+    yearList_->ShowRows(YearListColumns, yearRows_, 4);
+    yearList_->hide();
+    csvButton_ = new OwnerButton(QStringLiteral("月次 CSV 出力"), ButtonStyle::Secondary, context_.fonts, this);
+    csvButton_->setObjectName(ControlName(IdMonthlyCsvButton));
+    csvButton_->hide();
+    connect(csvButton_, &QAbstractButton::clicked, this, [this] { ExportMonthlyCsv(); });
+    RefreshYearList();
     ShowGraphTab();
 
     // Only while the focus is in the panel, so that the keys keep their meaning elsewhere.
@@ -84,36 +105,52 @@ QWidget* GraphPanel::CurrentTabButton() const {
     return tabButtons_[TabIndex(state_.currentGraphTab)];
 }
 
+QWidget* GraphPanel::FocusTarget() const {
+    return IsChartTab(state_.currentGraphTab) ? CurrentTabButton() : yearList_;
+}
+
 void GraphPanel::StepTab(int step) {
-    const bool onPeriod = periodCombos_[TabIndex(state_.currentGraphTab)]->hasFocus();
-    const int index = static_cast<int>(state_.currentGraphTab);
+    const GraphTab from = state_.currentGraphTab;
+    const bool onPeriod = IsChartTab(from) && periodCombos_[TabIndex(from)]->hasFocus();
+    const int index = static_cast<int>(from);
     TabClicked(GraphTabs[static_cast<size_t>((index + step + GraphTabCount) % GraphTabCount)]);
+    const GraphTab to = state_.currentGraphTab;
+    if (!IsChartTab(to)) {
+        return; // the list has taken the focus
+    }
     // The focus stays on the same kind of control: the old tab's period box is hidden now.
-    QWidget* next = onPeriod ? periodCombos_[TabIndex(state_.currentGraphTab)] : CurrentTabButton();
+    QWidget* next = onPeriod ? periodCombos_[TabIndex(to)] : CurrentTabButton();
     next->setFocus(Qt::TabFocusReason);
 }
 
 void GraphPanel::LayoutChildren() {
     const GraphLayout layout = LayoutGraphPanel(width());
-    for (int i = 0; i < GraphTabCount; ++i) {
-        const size_t k = static_cast<size_t>(i);
+    for (size_t k = 0; k < tabButtons_.size(); ++k) {
         tabButtons_[k]->setGeometry(ToQRect(layout.tabButtons[k]));
+    }
+    for (size_t k = 0; k < charts_.size(); ++k) {
         // A selector takes the rectangle's place and width at its own closed height.
         QComboBox* combo = periodCombos_[k];
         combo->setGeometry(layout.periodCombo.left, layout.periodCombo.top, layout.periodCombo.Width(),
                            combo->sizeHint().height());
         charts_[k]->setGeometry(ToQRect(layout.chart));
     }
+    const YearPageLayout page = LayoutYearPage(width(), height(), csvButton_->sizeHint().width());
+    yearList_->setGeometry(ToQRect(page.list));
+    csvButton_->setGeometry(ToQRect(page.csvButton));
     update();
 }
 
 void GraphPanel::ShowGraphTab() {
-    for (const GraphTab tab : GraphTabs) {
+    for (const GraphTab tab : ChartTabs) {
         const size_t k = TabIndex(tab);
         const bool shown = tab == state_.currentGraphTab;
         periodCombos_[k]->setVisible(shown);
         charts_[k]->setVisible(shown);
     }
+    const bool years = state_.currentGraphTab == GraphTab::YearSummary;
+    yearList_->setVisible(years);
+    csvButton_->setVisible(years);
 }
 
 void GraphPanel::RefreshGraphPanel() {
@@ -121,7 +158,26 @@ void GraphPanel::RefreshGraphPanel() {
     for (QWidget* chart : charts_) {
         chart->update();
     }
+    RefreshYearList();
     update();
+}
+
+void GraphPanel::RefreshYearList() {
+    // The user reading an older year keeps it in view while the data change.
+    const int top = yearList_->verticalScrollBar()->value();
+    const int left = yearList_->horizontalScrollBar()->value();
+    yearRows_.Refresh(context_.clock.Now());
+    yearList_->RefreshRows();
+    yearList_->verticalScrollBar()->setValue(top);
+    yearList_->horizontalScrollBar()->setValue(left);
+}
+
+void GraphPanel::ExportMonthlyCsv() {
+    // Built afresh for today's month, so that the file and the list show the same figures.
+    RefreshYearList();
+    const MonthlyEstimates& months = yearRows_.Months();
+    RunCsvExportAs(this, context_.dialogs, MonthlyCsvName(context_.clock.Now()),
+                   [&months](const std::filesystem::path& path) { return WriteMonthlyCsv(path, months); });
 }
 
 void GraphPanel::SelectTab(GraphTab tab) {
@@ -135,6 +191,10 @@ void GraphPanel::TabClicked(GraphTab tab) {
     const GraphTab before = state_.currentGraphTab;
     state_.currentGraphTab = tab;
     ShowGraphTab();
+    if (tab == GraphTab::YearSummary) {
+        // The list is what the tab is for: the arrow keys scroll it at once.
+        yearList_->setFocus(Qt::OtherFocusReason);
+    }
     // The whole panel, for the legend of the new tab; the buttons, for the underline.
     update();
     for (GraphTabButton* button : tabButtons_) {
@@ -165,8 +225,15 @@ void GraphPanel::paintEvent(QPaintEvent*) {
     DrawSectionHeader(painter, layout.title, GraphHeaderText, context_.fonts);
     // The rule under the tabs shows right of the buttons, which paint over their part of it.
     painter.fillRect(ToQRect(layout.tabRule), Theme::CardBorder);
-    DrawCard(painter, layout.card);
-    DrawLegend(painter, layout.legend);
+    if (IsChartTab(state_.currentGraphTab)) {
+        DrawCard(painter, layout.card);
+        DrawLegend(painter, layout.legend);
+        return;
+    }
+    const YearPageLayout page = LayoutYearPage(width(), height(), csvButton_->sizeHint().width());
+    DrawCard(painter, page.card);
+    DrawTextLine(painter, page.note, ToQString(YearPageNote), context_.fonts.FontSmall, Theme::TextMuted,
+                 Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void GraphPanel::DrawLegend(QPainter& painter, const Rect& legend) const {

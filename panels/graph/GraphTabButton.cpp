@@ -11,7 +11,7 @@ namespace kinvarlet {
 
 GraphTabButton::GraphTabButton(GraphTab tab, const GraphState& state, const Fonts& fonts, QWidget* parent)
     : QAbstractButton(parent), tab_(tab), state_(state), fonts_(fonts) {
-    setObjectName(ControlName(ControlIdOf(IdGraphTabButton0, tab)));
+    setObjectName(ControlName(TabButtonId(tab)));
     setText(ToQString(GraphTabCaptions[TabIndex(tab)]));
     // The button fills its whole rectangle, so the panel behind it never needs repainting.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -9,7 +9,7 @@ namespace kinvarlet {
 
 struct Fonts;
 
-// One of the four tab buttons over the graph panel's charts. It paints itself: the caption bold
+// One of the five tab buttons of the graph panel. It paints itself: the caption bold
 // and dark with a 2-px underline while its tab is shown, else regular and grey.
 // To assistive technology it is a page tab, selected while its tab is shown.
 class GraphTabButton : public QAbstractButton, public AccessibleTab {

@@ -123,10 +123,10 @@ TEST_F(AccessibilityTest, WindowSettingsAndTabsTellTheirPart) {
     }
 
     app.Window().ShowPanel(PanelGraphs);
-    for (int shown = 0; shown < 4; ++shown) {
+    for (int shown = 0; shown < 5; ++shown) {
         app.Window().Graphs()->SelectTab(GraphTabs[static_cast<size_t>(shown)]);
-        for (int k = 0; k < 4; ++k) {
-            QAccessibleInterface* tab = Of(ControlName(1080 + k));
+        for (int k = 0; k < 5; ++k) {
+            QAccessibleInterface* tab = Of(ControlName(k < 4 ? 1080 + k : 1092));
             ASSERT_NE(tab, nullptr);
             EXPECT_EQ(tab->role(), QAccessible::PageTab);
             EXPECT_TRUE(tab->state().selectable);
@@ -144,7 +144,7 @@ TEST_F(AccessibilityTest, KeysStepThroughTheChartShown) {
     GraphPanel* graphs = app.Window().Graphs();
     graphs->CurrentTabButton()->setFocus(Qt::TabFocusReason);
     auto* line = graphs->findChild<GChartLine*>(ControlName(1088));
-    for (int i = 0; i < 4 && !line->hasFocus(); ++i) {
+    for (int i = 0; i < 8 && !line->hasFocus(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     ASSERT_TRUE(line->hasFocus());

@@ -215,7 +215,21 @@ TEST_F(KeyboardTest, CtrlPageKeysStepThroughTheGraphTabs) {
     EXPECT_EQ(FocusName(), ControlName(IdGraphTabButton0 + 1));
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     Press(Qt::Key_PageUp, Qt::ControlModifier);
-    EXPECT_EQ(graphs->CurrentTab(), GraphTab::SpendingTrend) << "round the first tab to the last";
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::YearSummary) << "round the first tab to the last";
+    // The year list takes the focus: the arrow keys scroll it at once.
+    EXPECT_EQ(FocusName(), ControlName(IdYearList));
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::SpendingTrend);
+    EXPECT_EQ(FocusName(), ControlName(IdGraphTabButton0 + 3));
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(graphs->CurrentTab(), GraphTab::AssetTrend);
+
+    // Shown again on the year tab, the panel gives the list the focus.
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    Press(Qt::Key_1, Qt::ControlModifier);
+    Press(Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(FocusName(), ControlName(IdYearList));
     Press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(graphs->CurrentTab(), GraphTab::AssetTrend);
 

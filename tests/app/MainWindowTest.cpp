@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, NoListShowsAFocusFrameAtStartUp) {
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     const QList<ReportList*> lists = Window().findChildren<ReportList*>();
-    ASSERT_EQ(lists.size(), 3);
+    ASSERT_EQ(lists.size(), 4);
     // The dashboard's list is the first control that takes the focus.
     EXPECT_TRUE(lists.contains(qobject_cast<ReportList*>(QApplication::focusWidget())));
     for (int i = 0; i < PanelCount; ++i) {

@@ -100,7 +100,7 @@ if ! (cd "$tmp" && APPDATA=$tmp/appdata QT_QPA_PLATFORM=offscreen "$shot" "$tmp/
     fail "the installed picture tool failed: $(cat "$tmp/shot.log")"
 fi
 [ -f "$tmp/appdata/Kinvarlet/kinvarlet.db" ] || fail "the picture tool made no database"
-for picture in dashboard assets incomes graph-0 graph-1 graph-2 graph-3 settings; do
+for picture in dashboard assets incomes graph-0 graph-1 graph-2 graph-3 graph-4 settings; do
     png=$tmp/pictures/$picture.png
     if [ ! -f "$png" ]; then
         fail "the picture tool wrote no $picture.png"

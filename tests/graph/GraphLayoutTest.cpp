@@ -33,8 +33,9 @@ TEST_P(LayoutGraphPanelTest, TenRectanglesFromTheWidthAlone) {
     EXPECT_EQ(layout.legend, c.expected.legend);
 }
 
-constexpr std::array<Rect, 4> Tabs{
-    {{24, 54, 144, 82}, {144, 54, 264, 82}, {264, 54, 384, 82}, {384, 54, 504, 82}}};
+// The four chart tabs, then the year tab at 504-624.
+constexpr std::array<Rect, 5> Tabs{
+    {{24, 54, 144, 82}, {144, 54, 264, 82}, {264, 54, 384, 82}, {384, 54, 504, 82}, {504, 54, 624, 82}}};
 
 INSTANTIATE_TEST_SUITE_P(Widths, LayoutGraphPanelTest,
                          ::testing::Values(
@@ -82,6 +83,29 @@ TEST(LayoutGraphPanel, TheHeightPlaysNoPartAndTheTabsTouch) {
     EXPECT_EQ(layout.chart.top - layout.card.top, 16);
     EXPECT_EQ(layout.legend.top - layout.chart.bottom, 6);
     EXPECT_EQ(layout.card.bottom - layout.legend.bottom, 16);
+}
+
+struct YearPageCase {
+    int width;
+    int height;
+    int buttonWidth;
+    YearPageLayout expected;
+};
+
+TEST(LayoutYearPage, OneCardWithTheListAndTheButtonUnderIt) {
+    const YearPageCase cases[] = {
+        // The default panel: the card from under the tabs to 24 px above the bottom.
+        {860, 680, 128, {{24, 90, 836, 656}, {40, 106, 820, 608}, {692, 616, 820, 640}, {40, 616, 680, 640}}},
+        // A short panel keeps the chart card's bottom; a wider caption moves the note's end.
+        {1000, 300, 150, {{24, 90, 976, 400}, {40, 106, 960, 352}, {810, 360, 960, 384}, {40, 360, 798, 384}}},
+    };
+    for (const YearPageCase& c : cases) {
+        const YearPageLayout l = LayoutYearPage(c.width, c.height, c.buttonWidth);
+        EXPECT_EQ(l.card, c.expected.card) << c.width;
+        EXPECT_EQ(l.list, c.expected.list) << c.width;
+        EXPECT_EQ(l.csvButton, c.expected.csvButton) << c.width;
+        EXPECT_EQ(l.note, c.expected.note) << c.width;
+    }
 }
 
 struct LegendItemCase {

@@ -305,12 +305,13 @@ TEST_F(GraphPanelPaintTest, HeaderTabsRuleAndCard) {
     EXPECT_NEAR(inactive[0].Bounds().center().y(), 67, 1);
 
     const QImage image = Image();
-    // The rule fills rows 80 and 81 right of the buttons; the active tab's underline the same rows.
-    EXPECT_EQ(PixelAt(image, 600, 79), QColor(244, 244, 244));
-    EXPECT_EQ(PixelAt(image, 600, 80), QColor(204, 204, 204));
+    // The rule fills rows 80 and 81 right of the buttons (the year tab's ends at 624); the active
+    // tab's underline the same rows.
+    EXPECT_EQ(PixelAt(image, 700, 79), QColor(244, 244, 244));
+    EXPECT_EQ(PixelAt(image, 700, 80), QColor(204, 204, 204));
     EXPECT_EQ(PixelAt(image, 835, 81), QColor(204, 204, 204));
     EXPECT_EQ(PixelAt(image, 836, 81), QColor(244, 244, 244));
-    EXPECT_EQ(PixelAt(image, 600, 82), QColor(244, 244, 244));
+    EXPECT_EQ(PixelAt(image, 700, 82), QColor(244, 244, 244));
     EXPECT_EQ(PixelAt(image, 24, 80), QColor(51, 51, 51));
     EXPECT_EQ(PixelAt(image, 143, 81), QColor(51, 51, 51));
     EXPECT_EQ(PixelAt(image, 143, 79), QColor(244, 244, 244));

@@ -57,8 +57,9 @@ TEST(WritePictures, EveryPanelAndItsTexts) {
     const PicturesResult result = WritePictures(app.Window(), folder);
     EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
 
-    const QStringList names{u"dashboard.png"_s, u"assets.png"_s,  u"incomes.png"_s, u"graph-0.png"_s,
-                            u"graph-1.png"_s,   u"graph-2.png"_s, u"graph-3.png"_s, u"settings.png"_s,
+    const QStringList names{u"dashboard.png"_s, u"assets.png"_s,  u"incomes.png"_s,
+                            u"graph-0.png"_s,   u"graph-1.png"_s, u"graph-2.png"_s,
+                            u"graph-3.png"_s,   u"graph-4.png"_s, u"settings.png"_s,
                             u"texts.tsv"_s};
     ASSERT_EQ(result.files.size(), names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -81,6 +82,10 @@ TEST(WritePictures, EveryPanelAndItsTexts) {
     EXPECT_TRUE(has(u"dashboard.png\t16\t106\t#bbbbbb\t資産入力"_s));
     EXPECT_TRUE(has(u"assets.png\t16\t106\t#ffffff\t資産入力"_s));
     EXPECT_TRUE(has(u"graph-3.png\t16\t194\t#ffffff\tグラフ表示"_s));
+    // The year list's cells are painted texts too: the sample's current year runs to its latest
+    // snapshot.
+    const QRegularExpression yearCell(u"^graph-4\\.png\t\\d+\t\\d+\t#[0-9a-f]{6}\t2026（4/3まで）$"_s);
+    EXPECT_EQ(lines.filter(yearCell).size(), 1);
     EXPECT_TRUE(has(u"settings.png\t16\t648\t#ffffff\t⚙ 設定"_s));
     const QRegularExpression settingsHeader(u"^settings\\.png\t184\t\\d+\t#333333\t設定$"_s);
     EXPECT_EQ(lines.filter(settingsHeader).size(), 1);

@@ -20,6 +20,7 @@ QList<PictureShot> PictureShots() {
         {QStringLiteral("graph-1.png"), PanelGraphs, GraphTab::MonthlyChange},
         {QStringLiteral("graph-2.png"), PanelGraphs, GraphTab::IncomeTrend},
         {QStringLiteral("graph-3.png"), PanelGraphs, GraphTab::SpendingTrend},
+        {QStringLiteral("graph-4.png"), PanelGraphs, GraphTab::YearSummary},
         {QStringLiteral("settings.png"), PanelSettings, std::nullopt},
     };
 }
