@@ -29,6 +29,8 @@ public:
     void ShowRows(std::span<const ReportColumn> columns, const ReportRows& rows, int rowAir);
     // The rows changed: the list reads them again.
     void RefreshRows();
+    // The model the rows are shown through (with its find); null before ShowRows.
+    ReportListModel* ListModel() const { return model_; }
 
     // The columns whose cells act on their own when pressed: clicked, or Enter or Space while
     // current (ActionPressed).

@@ -1,11 +1,13 @@
 #include "ui/ReportListModel.h"
 
+#include "ui/FindText.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 #include "ui/ToolTips.h"
 
 #include <QColor>
 
+#include <algorithm>
 #include <climits>
 
 namespace kinvarlet {
@@ -15,14 +17,63 @@ ReportListModel::ReportListModel(std::span<const ReportColumn> columns, const Re
 
 void ReportListModel::Reset() {
     beginResetModel();
+    folded_.clear();
+    if (filtered_) {
+        Refilter();
+    }
     endResetModel();
+}
+
+void ReportListModel::SetFilter(const QString& query) {
+    beginResetModel();
+    words_ = FindWords(query);
+    filtered_ = !words_.isEmpty();
+    if (filtered_) {
+        Refilter();
+    } else {
+        shown_.clear();
+        shown_.shrink_to_fit();
+    }
+    endResetModel();
+}
+
+void ReportListModel::Refilter() {
+    const size_t n = rows_.RowCount();
+    if (folded_.size() != n) {
+        folded_.clear();
+        folded_.reserve(n);
+        for (size_t i = 0; i < n; ++i) {
+            folded_.push_back(FoldForFind(ToQString(rows_.SearchText(i))));
+        }
+    }
+    shown_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        if (HoldsEveryWord(folded_[i], words_)) {
+            shown_.push_back(i);
+        }
+    }
+}
+
+size_t ReportListModel::SourceRow(int row) const {
+    return filtered_ ? shown_[static_cast<size_t>(row)] : static_cast<size_t>(row);
+}
+
+std::optional<int> ReportListModel::ShownRow(size_t source) const {
+    if (!filtered_) {
+        return source < rows_.RowCount() ? std::optional<int>(static_cast<int>(source)) : std::nullopt;
+    }
+    const auto found = std::lower_bound(shown_.begin(), shown_.end(), source);
+    if (found == shown_.end() || *found != source) {
+        return std::nullopt;
+    }
+    return static_cast<int>(found - shown_.begin());
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    const size_t n = rows_.RowCount();
+    const size_t n = filtered_ ? shown_.size() : rows_.RowCount();
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
@@ -45,7 +96,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return {};
     }
-    const size_t row = static_cast<size_t>(index.row());
+    const size_t row = SourceRow(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return ToQString(rows_.CellText(row, index.column()));

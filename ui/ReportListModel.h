@@ -4,18 +4,34 @@
 
 #include <QAbstractTableModel>
 
+#include <QStringList>
+
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace kinvarlet {
 
-// A read-only table of the columns over the rows. A refresh is a model reset.
+// A read-only table of the columns over the rows, all of them or only those a find lets through.
+// A refresh is a model reset. Row numbers of the model are the rows shown; SourceRow gives the row
+// of the source each one shows.
 class ReportListModel : public QAbstractTableModel {
 public:
     ReportListModel(std::span<const ReportColumn> columns, const ReportRows& rows, QObject* parent);
 
-    // The rows changed: every row is read again.
+    // The rows changed: every row is read again, through the same find.
     void Reset();
+
+    // Shows only the rows whose search text holds every word of the query (FindText.h); a blank
+    // query shows every row. Each row's text is folded once, on the first find after the rows
+    // changed; each query after that only compares (one model reset).
+    void SetFilter(const QString& query);
+    bool Filtered() const { return filtered_; }
+    // The source's row shown in row (row < rowCount()).
+    size_t SourceRow(int row) const;
+    // The row that shows the source's row, if any.
+    std::optional<int> ShownRow(size_t source) const;
+    size_t SourceRowCount() const { return rows_.RowCount(); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,8 +44,14 @@ public:
 private:
     QVariant Alignment(int column) const;
 
+    void Refilter();
+
     std::vector<ReportColumn> columns_;
     const ReportRows& rows_;
+    bool filtered_ = false;
+    QStringList words_;
+    std::vector<QString> folded_;  // every row's search text folded, while a find needs them
+    std::vector<size_t> shown_;    // while filtered: the source rows shown, in order
 };
 
 } // namespace kinvarlet

@@ -39,6 +39,9 @@ public:
     // What the pointer over the row tells (in every column but a memo, which shows itself); empty,
     // the default, for nothing.
     virtual std::u16string RowToolTip(size_t) const { return {}; }
+    // What a find in the list looks through for row (FindText.h), its fields apart so that no
+    // word matches across two of them; empty, the default, for a list nobody searches.
+    virtual std::u16string SearchText(size_t) const { return {}; }
 };
 
 } // namespace kinvarlet
