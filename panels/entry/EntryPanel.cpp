@@ -3,6 +3,7 @@
 #include "analytics/AmountText.h"
 #include "panels/entry/AmountField.h"
 #include "panels/entry/DatePicker.h"
+#include "panels/entry/FindBar.h"
 #include "store/Records.h"
 #include "ui/Accessibility.h"
 #include "ui/AppContext.h"
@@ -11,15 +12,18 @@
 #include "ui/Dialogs.h"
 #include "ui/OwnerButton.h"
 #include "ui/ReportList.h"
+#include "ui/ReportListModel.h"
 #include "ui/SaveReport.h"
 #include "ui/Theme.h"
 #include "ui/ToQString.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -99,6 +103,8 @@ void EntryPanel::CreateControls(std::function<void()> resetForm) {
     exportButton_ = Place(new OwnerButton(ToQString(ExportCaption), ButtonStyle::Secondary, fonts, this),
                           ids.exportButton, fonts.FontSmall);
 
+    findBar_ = new FindBar(fonts, this);
+
     NameControls();
 
     connect(registerButton_, &QAbstractButton::clicked, this, [this] { RegisterOrUpdate(); });
@@ -133,6 +139,30 @@ void EntryPanel::CreateKeys() {
     cancelKey_->setEnabled(false);
     connect(cancelKey_, &QShortcut::activated, this, [this] { CancelEditByKey(); });
     connect(historyList_, &ReportList::ActionPressed, this, [this](const QModelIndex& i) { ListClicked(i); });
+    auto* findKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this, nullptr, nullptr,
+                                  Qt::WidgetWithChildrenShortcut);
+    connect(findKey, &QShortcut::activated, this, [this] { OpenFind(); });
+    connect(findBar_, &FindBar::QueryChanged, this, [this](const QString& q) { ApplyFind(q); });
+    connect(findBar_, &FindBar::IntoList, this, [this] { EnterFoundRows(); });
+    connect(findBar_, &FindBar::CloseAsked, this, [this] { CloseFind(); });
+    historyList_->installEventFilter(this);
+}
+
+bool EntryPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != historyList_ || !FindOpen() ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept(); // the list's, for the bar, rather than the form's
+    } else {
+        CloseFind();
+    }
+    return true;
 }
 
 QWidget* EntryPanel::FormFocusField() const {
@@ -159,12 +189,129 @@ void EntryPanel::LayoutChildren() {
     registerButton_->setGeometry(ToQRect(l.registerButton));
     cancelButton_->setGeometry(ToQRect(l.cancelButton));
     exportButton_->setGeometry(ToQRect(l.exportButton));
-    historyList_->setGeometry(ToQRect(l.historyList));
+    QRect list = ToQRect(l.historyList);
+    if (FindOpen()) {
+        // The bar takes the bottom of the list's place, so that no row hides under it.
+        const QRect bar(list.left(), list.bottom() + 1 - FindBar::Height, list.width(), FindBar::Height);
+        findBar_->setGeometry(bar);
+        list.setBottom(bar.top() - 1);
+    }
+    historyList_->setGeometry(list);
     update();
 }
 
 void EntryPanel::RefreshList() {
     historyList_->RefreshRows();
+    ShowFindCount();
+}
+
+bool EntryPanel::FindOpen() const {
+    return findBar_ != nullptr && !findBar_->isHidden();
+}
+
+void EntryPanel::OpenFind() {
+    if (!FindOpen()) {
+        pickedBeforeFind_ = PickedRow();
+        findBar_->show();
+        LayoutChildren();
+        ShowFindCount();
+    }
+    findBar_->Field()->setFocus(Qt::ShortcutFocusReason);
+    findBar_->Field()->selectAll();
+}
+
+void EntryPanel::CloseFind() {
+    if (!FindOpen()) {
+        return;
+    }
+    const std::optional<size_t> picked = PickedRow() ? PickedRow() : pickedBeforeFind_;
+    const bool hadFocus = findBar_->isAncestorOf(focusWidget());
+    ClearFind();
+    PickRow(picked);
+    if (hadFocus) {
+        historyList_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EntryPanel::ClearFind() {
+    {
+        const QSignalBlocker quiet(findBar_);
+        findBar_->Field()->clear();
+    }
+    historyList_->ListModel()->SetFilter(QString());
+    findBar_->hide();
+    LayoutChildren();
+    pickedBeforeFind_.reset();
+}
+
+void EntryPanel::ApplyFind(const QString& query) {
+    const std::optional<size_t> picked = PickedRow();
+    historyList_->ListModel()->SetFilter(query);
+    PickRow(picked);
+    ShowFindCount();
+}
+
+void EntryPanel::EnterFoundRows() {
+    const QAbstractItemModel* model = historyList_->model();
+    if (model->rowCount() == 0) {
+        return;
+    }
+    if (!historyList_->currentIndex().isValid()) {
+        historyList_->selectionModel()->setCurrentIndex(
+            model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    historyList_->setFocus(Qt::OtherFocusReason);
+}
+
+void EntryPanel::ShowFindCount() {
+    if (!FindOpen()) {
+        return;
+    }
+    const ReportListModel& model = *historyList_->ListModel();
+    findBar_->SetCount(static_cast<size_t>(model.rowCount()), model.SourceRowCount());
+}
+
+std::optional<size_t> EntryPanel::PickedRow() const {
+    const QModelIndex current = historyList_->currentIndex();
+    if (!current.isValid() || !historyList_->selectionModel()->isRowSelected(current.row(), QModelIndex())) {
+        return std::nullopt;
+    }
+    return historyList_->ListModel()->SourceRow(current.row());
+}
+
+void EntryPanel::PickRow(std::optional<size_t> row) {
+    const std::optional<int> shown = row ? historyList_->ListModel()->ShownRow(*row) : std::nullopt;
+    if (!shown) {
+        historyList_->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex first = historyList_->model()->index(*shown, 0);
+    historyList_->selectionModel()->setCurrentIndex(first,
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    historyList_->scrollTo(first);
+}
+
+std::u16string EntryPanel::SearchText(size_t row) const {
+    // Both histories show the amount second, as the user reads it ("￥250,000"); it is found
+    // with or without its commas. The fields are kept apart by a character nobody types.
+    constexpr int AmountColumn = 1;
+    constexpr char16_t Apart = u'\x1f';
+    const EntryValues v = RecordAt(row);
+    const std::u16string amount = CellText(row, AmountColumn);
+    std::u16string ungrouped = amount;
+    std::erase(ungrouped, u',');
+    std::u16string text = FormatSlashDate(v.year, v.month, v.day);
+    for (const std::u16string_view field : {std::u16string_view(amount), std::u16string_view(ungrouped)}) {
+        text += Apart;
+        text += field;
+    }
+    if (!description_.categories.isEmpty()) {
+        text += Apart;
+        text += description_.categories.value(ShownCategory(v.category)).toStdU16String();
+    }
+    text += Apart;
+    text += v.memo.View();
+    return text;
 }
 
 void EntryPanel::ClearForm() {
@@ -288,15 +435,17 @@ void EntryPanel::RegisterOrUpdate() {
 }
 
 void EntryPanel::ListClicked(const QModelIndex& index) {
-    const int count = static_cast<int>(std::min<size_t>(RowCount(), INT_MAX));
+    // The row as shown; while a find shows some rows only, it stands for another row of the list.
+    const ReportListModel& model = *historyList_->ListModel();
+    const int count = model.rowCount();
     switch (MapListClick(index.isValid() ? index.row() : -1, index.column(), count)) {
     case ListClickAction::Edit:
-        LoadForEdit(static_cast<size_t>(index.row()));
+        LoadForEdit(model.SourceRow(index.row()));
         // The form takes over, as when the panel is shown: the amount is what is changed most.
         amountField_->setFocus(Qt::OtherFocusReason);
         break;
     case ListClickAction::Delete:
-        DeleteRow(static_cast<size_t>(index.row()));
+        DeleteRow(model.SourceRow(index.row()));
         break;
     case ListClickAction::None:
         break;
@@ -331,6 +480,10 @@ void EntryPanel::DeleteRow(size_t row) {
 
 void EntryPanel::BeforeHistoryStep() {
     EndEdit();
+    // The step's row is shown in the whole list.
+    if (FindOpen()) {
+        ClearFind();
+    }
 }
 
 void EntryPanel::ShowChange(ChangeResult saved, std::optional<StepRow> row) {
@@ -352,21 +505,17 @@ void EntryPanel::ShowChange(ChangeResult saved, std::optional<StepRow> row) {
 }
 
 void EntryPanel::SelectStepRow(StepRow row) {
-    QAbstractItemModel* model = historyList_->model();
-    const int count = model->rowCount();
-    if (count == 0) {
+    if (row.present) {
+        PickRow(row.index);
         return;
     }
-    const int at = static_cast<int>(std::min<size_t>(row.index, static_cast<size_t>(count - 1)));
-    const QModelIndex first = model->index(at, 0);
-    if (row.present) {
-        historyList_->selectionModel()->setCurrentIndex(
-            first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    } else {
-        // Nothing is picked where a row went away: Space or Enter must not act on its neighbour.
-        historyList_->selectionModel()->clear();
+    // Nothing is picked where a row went away: Space or Enter must not act on its neighbour.
+    historyList_->selectionModel()->clear();
+    const int count = historyList_->model()->rowCount();
+    if (count > 0) {
+        historyList_->scrollTo(
+            historyList_->model()->index(static_cast<int>(std::min<size_t>(row.index, static_cast<size_t>(count - 1))), 0));
     }
-    historyList_->scrollTo(first);
 }
 
 void EntryPanel::TellHistoryLost() {

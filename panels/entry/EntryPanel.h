@@ -23,6 +23,7 @@ namespace kinvarlet {
 
 struct AppContext;
 class AmountField;
+class FindBar;
 class OwnerButton;
 class ReportList;
 
@@ -61,8 +62,15 @@ public:
     QWidget* FormFocusField() const;
     AppContext& Context() const { return context_; }
 
+    // The find bar (Ctrl+F): opens it with the keyboard focus in its field, or closes it, the
+    // whole list shown again with the row picked in the list found (else the one picked before)
+    // selected.
+    void OpenFind();
+    void CloseFind();
+    bool FindOpen() const;
+
     // The record commands' side (RecordCommands.h). Before a step taken back or made again: an
-    // edit in progress ends.
+    // edit in progress ends and the find is cleared.
     void BeforeHistoryStep();
     // After a change of the list: the views follow and a failed save is told. After a step of the
     // history (row given) the panel is shown first, and its list selects the row and scrolls to
@@ -99,6 +107,8 @@ protected:
     virtual void ExportCsv() = 0;
 
     void paintEvent(QPaintEvent* event) override;
+    // Escape in the history list while the find bar is open closes it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateKeys();
@@ -118,6 +128,17 @@ private:
     void ShowMode();
     void SetDate(int year, int month, int day);
     void SelectStepRow(StepRow row);
+    // The list's rows while a find shows some of them: what it looks through in a row, and what
+    // typing in the bar does.
+    std::u16string SearchText(size_t row) const override;
+    void ApplyFind(const QString& query);
+    // The find bar emptied and hidden, the whole list shown; nothing picked.
+    void ClearFind();
+    void EnterFoundRows();
+    void ShowFindCount();
+    // The source row picked in the list, if any, and picking one (shown or not).
+    std::optional<size_t> PickedRow() const;
+    void PickRow(std::optional<size_t> row);
     bool Confirm(const QString& question, const EntryValues& values, bool deleting);
 
     AppContext& context_;
@@ -133,6 +154,8 @@ private:
     ReportList* historyList_ = nullptr;
     OwnerButton* exportButton_ = nullptr;
     QShortcut* cancelKey_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    std::optional<size_t> pickedBeforeFind_;
     std::function<void()> resetForm_;
 };
 

@@ -333,6 +333,29 @@ TEST_F(RecordHistoryTest, KeysTakeBackTheLastChangeWhereverItWasMade) {
     ExpectFileHoldsTheLists();
 }
 
+// Ctrl+F opens the find bar of the entry panel shown; a step of the history clears the find, so
+// that its row shows in the whole list.
+TEST_F(RecordHistoryTest, CtrlFFindsAndAStepClearsTheFind) {
+    EntryPanelDriver incomes = Incomes();
+    incomes.Enter(2026, 5, 1, u"9"_s);
+    Press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(Window().Incomes()->FindOpen());
+    auto* field = Window().Incomes()->findChild<QLineEdit*>(u"findField"_s);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    field->setText(u"2026/04"_s); // set, not typed: the field has no typing to take back
+    EXPECT_EQ(incomes.Rows(), 2);
+    PressUndo();
+    EXPECT_FALSE(Window().Incomes()->FindOpen());
+    EXPECT_EQ(incomes.Rows(), 4);
+    EXPECT_EQ(Lists().IncomeList.size(), 4u);
+
+    Assets();
+    EXPECT_FALSE(Window().Assets()->FindOpen());
+    Press(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(Window().Assets()->FindOpen());
+}
+
 // Typing of a field's own is taken back (or made again) first; once there is none, the keys reach
 // the records.
 TEST_F(RecordHistoryTest, AFieldWithTypingTakesTheKeysFirst) {
