@@ -2,12 +2,13 @@
 
 #include "store/Utf.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace kinvarlet {
 
 void Memo::Assign(std::u16string_view text) {
-    units_.fill(0);
     size_t n = text.size();
     // Stop at an embedded terminator, as a copy into a C buffer would.
     for (size_t i = 0; i < n; ++i) {
@@ -22,17 +23,23 @@ void Memo::Assign(std::u16string_view text) {
             --n;
         }
     }
-    for (size_t i = 0; i < n; ++i) {
-        units_[i] = text[i];
+    // The new block is made before the old one goes: the text may be this memo's own.
+    Block* block = nullptr;
+    if (n > 0) {
+        void* memory = ::operator new(sizeof(Block) + n * sizeof(char16_t));
+        block = new (memory) Block{{1}, static_cast<uint32_t>(n)};
+        std::copy_n(text.data(), n, reinterpret_cast<char16_t*>(block + 1));
     }
+    Release();
+    block_ = block;
 }
 
-std::u16string_view Memo::View() const {
-    size_t n = 0;
-    while (n < units_.size() && units_[n] != 0) {
-        ++n;
+void Memo::Release() noexcept {
+    Block* block = std::exchange(block_, nullptr);
+    if (block && block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~Block();
+        ::operator delete(block);
     }
-    return std::u16string_view(units_.data(), n);
 }
 
 int32_t PackYmd(int32_t year, int32_t month, int32_t day) {

@@ -1,33 +1,70 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kinvarlet {
 
-// Size of a memo buffer in UTF-16 units, terminator included: at most 63 units of text.
+// A memo's limit in UTF-16 units as a C buffer would count it, terminator included: at most 63
+// units of text.
 constexpr int MemoCapacity = 64;
 
-// A memo as the records hold it: a fixed buffer of 64 UTF-16 units, zero-terminated.
-// Every memo is copied in with truncation to 63 units, never rejected.
+// A memo as the records hold it: at most 63 UTF-16 units. Every memo is copied in with truncation
+// to 63 units, never rejected.
+//
+// Most records have no memo, and a ledger holds hundreds of thousands of records: an empty memo is
+// one null pointer, and a text lives in one shared, never-changed block, so that copying a record
+// (the lists are copied for the charts and the saves) copies no text.
 class Memo {
 public:
     Memo() = default;
     Memo(std::u16string_view text) { Assign(text); } // NOLINT: implicit on purpose, memos are texts
+    Memo(const Memo& other) noexcept : block_(other.block_) { Retain(); }
+    Memo(Memo&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    Memo& operator=(const Memo& other) noexcept {
+        Memo copy(other);
+        std::swap(block_, copy.block_);
+        return *this;
+    }
+    Memo& operator=(Memo&& other) noexcept {
+        Memo moved(std::move(other));
+        std::swap(block_, moved.block_);
+        return *this;
+    }
+    ~Memo() { Release(); }
 
     // Copies at most 63 units. A cut that would leave the high half of a surrogate pair at the
     // end drops that half too, so the stored text is always valid UTF-16.
     void Assign(std::u16string_view text);
 
-    std::u16string_view View() const;
+    // Never a null pointer, even when empty: a null text binds as SQL NULL, not as ''.
+    std::u16string_view View() const {
+        return block_ ? std::u16string_view(reinterpret_cast<const char16_t*>(block_ + 1), block_->size)
+                      : std::u16string_view(u"");
+    }
     std::u16string Str() const { return std::u16string(View()); }
 
     friend bool operator==(const Memo& a, const Memo& b) { return a.View() == b.View(); }
 
 private:
-    std::array<char16_t, MemoCapacity> units_{};
+    // The text's units follow the block in the same allocation.
+    struct Block {
+        std::atomic<uint32_t> refs;
+        uint32_t size;
+    };
+
+    void Retain() const noexcept {
+        if (block_) {
+            block_->refs.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    void Release() noexcept;
+
+    Block* block_ = nullptr;
 };
 
 // One snapshot of the household's total assets.

@@ -11,6 +11,11 @@ namespace {
 // A memo column as UTF-16. False only when SQLite could not produce the text (out of memory);
 // a NULL value reads as empty.
 bool ReadMemo(sqlite3_stmt* stmt, int column, Memo& memo) {
+    // Most memos are empty: those need no conversion to UTF-16 at all.
+    if (sqlite3_column_type(stmt, column) == SQLITE_TEXT && sqlite3_column_bytes(stmt, column) == 0) {
+        memo = Memo();
+        return true;
+    }
     const void* text = sqlite3_column_text16(stmt, column);
     if (!text) {
         return sqlite3_column_type(stmt, column) == SQLITE_NULL;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kinvarlet {
 
 namespace {
@@ -57,6 +59,32 @@ TEST(Ledger, PackAndUnpackRoundTripEveryDate) {
             }
         }
     }
+}
+
+TEST(Ledger, MemoCopiesAreValuesOfTheirOwn) {
+    Memo a(u"給料日のメモ");
+    Memo b = a;
+    b.Assign(u"別のメモ");
+    EXPECT_EQ(a.View(), u"給料日のメモ");
+    EXPECT_EQ(b.View(), u"別のメモ");
+
+    Memo c = a;
+    a = Memo();
+    EXPECT_EQ(c.View(), u"給料日のメモ");
+    EXPECT_TRUE(a.View().empty());
+
+    // Assigning a memo its own text, or itself, keeps the text.
+    c.Assign(c.View().substr(3));
+    EXPECT_EQ(c.View(), u"のメモ");
+    const Memo& same = c;
+    c = same;
+    EXPECT_EQ(c.View(), u"のメモ");
+
+    Memo moved = std::move(c);
+    EXPECT_EQ(moved.View(), u"のメモ");
+    EXPECT_EQ(moved, Memo(u"のメモ"));
+    EXPECT_FALSE(moved == Memo());
+    EXPECT_EQ(Memo(std::u16string_view(u"ab\0cd", 5)).View(), u"ab");
 }
 
 TEST(Ledger, MemoIsCutAt63UnitsWithoutSplittingASurrogatePair) {
