@@ -138,6 +138,26 @@ void BM_RegisterIncome_Growth(benchmark::State& state) {
     RunRegister(state, RealisticBenchLedger(static_cast<int>(state.range(0))), PanelIncomeInput);
 }
 
+// The first registration of an income in a fresh run, at 1, 10 and 100 times the realistic
+// household: the lists as the start-up's load left them. Each iteration starts the program anew
+// (untimed) and times only that one registration.
+void BM_FirstRegistration_Growth(benchmark::State& state) {
+    const Ledger ledger = RealisticBenchLedger(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<EntryScene>(ledger, PanelIncomeInput);
+        if (const char* error = scene->Error()) {
+            state.SkipWithError(error);
+            break;
+        }
+        state.ResumeTiming();
+        scene->Send(QStringLiteral("3250000"));
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
 // An income in the middle of the list loaded with "編集", its amount changed and "更新する" sent.
 void BM_UpdateIncome_Large(benchmark::State& state) {
     EntryScene scene(LargeBenchLedger(), PanelIncomeInput);
@@ -173,6 +193,13 @@ BENCHMARK(BM_RegisterAsset_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterIncome_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateIncome_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteIncome_Large)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRegistration_Growth)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterIncome_Growth)
     ->ArgName("scale")
     ->Arg(1)

@@ -53,8 +53,10 @@ template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>
     if (!stmt) {
         return false;
     }
+    // Room for the rows and for the records a run adds: without it, the first record added would
+    // move the whole list to a new block, doubling its memory for a moment.
     if (const std::optional<size_t> rows = CountRows<Record>(db)) {
-        list.reserve(*rows);
+        list.reserve(*rows + *rows / 16 + 64);
     }
     for (;;) {
         const int rc = stmt.Step();
