@@ -16,6 +16,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolTip>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace kinvarlet {
 
@@ -70,13 +74,8 @@ Application::~Application() {
     window_.reset();
 }
 
-bool Application::Start() {
-    if (window_) {
-        return true;
-    }
-    UseProgramStyle();
-    context_.fonts = CreateFonts();
-    // There is no window yet to own a message.
+StartQuestions Application::Questions() {
+    // There is no window to own a question: it is asked before the window, or with it hidden.
     StartQuestions questions;
     questions.now = context_.clock.Now();
     questions.restoreDamaged = [this](const DamagedDatabaseOffer& offer) {
@@ -96,37 +95,115 @@ bool Application::Start() {
             return MissingDatabaseAnswer::Quit;
         }
     };
-    if (const StartResult started = StartData(store_, questions); !started) {
-        switch (started.failure) {
-        case StartFailure::InUse:
-            context_.dialogs.Message(nullptr, ToQString(AppCaption), ToQString(DatabaseInUseText),
-                                     MessageIcon::Warning, MessageButtons::Ok);
-            break;
-        case StartFailure::Damaged:
-            context_.dialogs.Message(nullptr, ToQString(AppCaption), DamagedWithoutCopyText(), MessageIcon::Error,
-                                     MessageButtons::Ok);
-            break;
-        case StartFailure::Declined: // the user's own answer: nothing more to say
-            break;
-        case StartFailure::None:
-        case StartFailure::CannotOpen:
-            context_.dialogs.Message(nullptr, ToQString(AppCaption), ToQString(StartupFailedText),
-                                     MessageIcon::Error, MessageButtons::Ok);
-            break;
+    return questions;
+}
+
+void Application::TellStartFailure(StartFailure failure) {
+    switch (failure) {
+    case StartFailure::InUse:
+        context_.dialogs.Message(nullptr, ToQString(AppCaption), ToQString(DatabaseInUseText), MessageIcon::Warning,
+                                 MessageButtons::Ok);
+        break;
+    case StartFailure::Damaged:
+        context_.dialogs.Message(nullptr, ToQString(AppCaption), DamagedWithoutCopyText(), MessageIcon::Error,
+                                 MessageButtons::Ok);
+        break;
+    case StartFailure::Declined: // the user's own answer: nothing more to say
+        break;
+    case StartFailure::None:
+    case StartFailure::CannotOpen:
+        context_.dialogs.Message(nullptr, ToQString(AppCaption), ToQString(StartupFailedText), MessageIcon::Error,
+                                 MessageButtons::Ok);
+        break;
+    }
+}
+
+namespace {
+
+// Calls back once, right after the window's first paint has reached the screen: its platform
+// window is exposed (painted and flushed there and then), and the call is queued behind that.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> call)
+        : QObject(&window), window_(window), call_(std::move(call)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
+            window_.removeEventFilter(this);
+            window_.windowHandle()->installEventFilter(this);
+        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+                   window_.windowHandle()->isExposed()) {
+            window_.windowHandle()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] {
+                const std::function<void()> call = std::move(call_);
+                deleteLater();
+                call();
+            }, Qt::QueuedConnection);
         }
         return false;
     }
-    // The data as the day's first start found them. A copy that cannot be made does not keep the
-    // user from working; the next start tries again.
-    MakeDailyCopy(store_, context_.clock.Now());
+
+private:
+    QWidget& window_;
+    std::function<void()> call_;
+};
+
+} // namespace
+
+bool Application::Start(SoundnessCheck check) {
+    if (window_) {
+        return true;
+    }
+    UseProgramStyle();
+    context_.fonts = CreateFonts();
+    const StartResult started = StartData(store_, Questions(), check);
+    if (!started) {
+        TellStartFailure(started.failure);
+        return false;
+    }
     window_ = std::make_unique<MainWindow>(context_);
     window_->SetCloseCheck([this] { return SaveBeforeClosing(); });
     QObject::connect(window_.get(), &MainWindow::Closed, window_.get(), [this] { Shutdown(); });
     running_ = true;
+    checkPending_ = started.checkPending;
+    if (checkPending_) {
+        new AfterFirstPaint(*window_, [this] { FinishStart(); });
+    } else {
+        MakeDailyCopy(store_, context_.clock.Now());
+    }
+    return true;
+}
+
+bool Application::FinishStart() {
+    if (!checkPending_) {
+        return running_;
+    }
+    checkPending_ = false;
+    bool restored = false;
+    if (const StartFailure failure = FinishSoundnessCheck(store_, Questions(), restored); failure != StartFailure::None) {
+        // The lists of the damaged file are gone and nothing is left to save: the run ends.
+        running_ = false;
+        window_->hide();
+        TellStartFailure(failure);
+        QCoreApplication::quit();
+        return false;
+    }
+    if (restored) {
+        context_.refreshers.RefreshAll();
+    }
+    // The data as the day's first start found them. A copy that cannot be made does not keep the
+    // user from working; the next start tries again.
+    MakeDailyCopy(store_, context_.clock.Now());
     return true;
 }
 
 bool Application::SaveBeforeClosing() {
+    if (checkPending_ && !FinishStart()) {
+        return true;
+    }
     if (!running_ || SavePending(store_)) {
         return true;
     }
@@ -139,6 +216,10 @@ bool Application::SaveBeforeClosing() {
 }
 
 void Application::Shutdown() {
+    // A window closed before its first paint: nothing is written to a file not yet checked.
+    if (checkPending_ && !FinishStart()) {
+        return;
+    }
     if (!running_) {
         return;
     }

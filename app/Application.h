@@ -2,6 +2,7 @@
 
 #include "store/DamagedStart.h"
 #include "store/DataStore.h"
+#include "store/Startup.h"
 #include "ui/AppContext.h"
 
 #include <memory>
@@ -33,8 +34,14 @@ public:
 
     // The fonts, the data start-up, then the main window (created, not shown). False when the
     // database cannot be used or another Kinvarlet has it open: the user has been told and no
-    // window exists.
-    bool Start();
+    // window exists. With SoundnessCheck::Deferred (the program's own start) the file's check
+    // waits for the window's first paint, and the day's safety copy for the check (FinishStart).
+    bool Start(SoundnessCheck check = SoundnessCheck::Now);
+    // The check a deferred start left, then the day's safety copy; called by itself right after
+    // the first paint, and before anything is saved at the close. A damaged file is handled as a
+    // start handles it (the window hidden first); when the run cannot go on, the user has been
+    // told, the application is asked to quit and false is returned. True when nothing was pending.
+    bool FinishStart();
     // Asked when the user closes the window: writes what a failed save left pending (nothing when
     // every change was saved) and, when that fails, asks whether to close anyway (losing the
     // unsaved changes) or stay open and try again later. True when the window may close.
@@ -50,11 +57,15 @@ public:
     AppContext& Context() { return context_; }
 
 private:
+    StartQuestions Questions();
+    void TellStartFailure(StartFailure failure);
+
     DataStore store_;
     AppContext context_;
     std::unique_ptr<MainWindow> window_;
     bool running_ = false;
     bool closingWithoutUnsaved_ = false;
+    bool checkPending_ = false;
 };
 
 // The message of a start-up whose database cannot be opened.

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     SystemClock clock;
     Application kinvarlet(dialogs, clock);
-    if (kinvarlet.Start()) {
+    // The file is checked right after the first paint: the window shows as soon as the data are read.
+    if (kinvarlet.Start(SoundnessCheck::Deferred)) {
         kinvarlet.Window()->show();
         QApplication::exec();
     }

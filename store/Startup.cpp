@@ -71,19 +71,31 @@ StartupOpen CheckSoundness(DatabaseHandle& db) {
     return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
 }
 
-// Everything the start-up reads and writes in the file, in the caller's transaction.
-StartupOpen CheckMigrateAndLoad(DatabaseHandle& db, DataStore& store) {
-    if (const StartupOpen sound = CheckSoundness(db); sound != StartupOpen::Opened) {
-        return sound;
+// Everything the start-up reads and writes in the file, in the caller's transaction. A deferred
+// check is still run here, before the transaction commits, when a step wrote to the file or the
+// asset table is empty (the sample data would be written next): a damaged file is never written.
+StartupOpen CheckMigrateAndLoad(DatabaseHandle& db, DataStore& store, SoundnessCheck check, bool& checkPending) {
+    checkPending = false;
+    if (check == SoundnessCheck::Now) {
+        if (const StartupOpen sound = CheckSoundness(db); sound != StartupOpen::Opened) {
+            return sound;
+        }
     }
-    if (EnsureSchema(db) && MigrateLegacyCsv(db, store.paths.LegacyCsvPath) &&
-        LoadAssets(db, store.ledger.AssetList) && LoadIncomes(db, store.ledger.IncomeList)) {
-        return StartupOpen::Opened;
+    if (!EnsureSchema(db) || !MigrateLegacyCsv(db, store.paths.LegacyCsvPath) ||
+        !LoadAssets(db, store.ledger.AssetList) || !LoadIncomes(db, store.ledger.IncomeList)) {
+        return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
     }
-    return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
+    if (check == SoundnessCheck::Deferred) {
+        const bool wrote = sqlite3_txn_state(db.get(), "main") == SQLITE_TXN_WRITE;
+        if (wrote || store.ledger.AssetList.empty()) {
+            return CheckSoundness(db);
+        }
+        checkPending = true;
+    }
+    return StartupOpen::Opened;
 }
 
-StartupOpen OpenAtStart(DataStore& store) {
+StartupOpen OpenAtStart(DataStore& store, SoundnessCheck check = SoundnessCheck::Now, bool* checkPending = nullptr) {
     DatabaseHandle db;
     if (!OpenDatabaseFile(db, store.paths.DatabasePath)) {
         return StartupOpen::CannotOpen;
@@ -94,9 +106,12 @@ StartupOpen OpenAtStart(DataStore& store) {
     if (!ExecSql(db, "BEGIN;")) {
         return FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
     }
-    StartupOpen opened = CheckMigrateAndLoad(db, store);
+    bool pending = false;
+    StartupOpen opened = CheckMigrateAndLoad(db, store, check, pending);
     if (opened == StartupOpen::Opened && !ExecSql(db, "COMMIT;")) {
-        opened = StartupOpen::CannotOpen;
+        // A read of the start (the row counts go through the indexes) can leave the damage it met
+        // for the commit to report.
+        opened = FailedOnDamage(db) ? StartupOpen::Damaged : StartupOpen::CannotOpen;
     }
     if (opened != StartupOpen::Opened) {
         ExecSql(db, "ROLLBACK;");
@@ -107,6 +122,9 @@ StartupOpen OpenAtStart(DataStore& store) {
     // Only now, as the start writes nothing to a file it refuses. A read-only file keeps its mode.
     UseRollbackJournal(db);
     store.db = std::move(db);
+    if (checkPending) {
+        *checkPending = pending;
+    }
     store.paths.LegacyCsvPath.clear();
     if (store.paths.ConfigNeedsWrite) {
         WriteSavePathSetting(store.paths);
@@ -174,7 +192,7 @@ void SeedSampleData(DataStore& store) {
     }
 }
 
-StartResult StartData(DataStore& store, const StartQuestions& questions) {
+StartResult StartData(DataStore& store, const StartQuestions& questions, SoundnessCheck check) {
     ResolveStoragePaths(store.paths);
     if (store.paths.DatabasePath.empty()) {
         return {StartFailure::CannotOpen}; // a SavePath longer than config.ini can give back
@@ -198,7 +216,8 @@ StartResult StartData(DataStore& store, const StartQuestions& questions) {
         return {StartFailure::InUse};
     }
     bool restored = false;
-    switch (OpenAtStart(store)) {
+    bool checkPending = false;
+    switch (OpenAtStart(store, check, &checkPending)) {
     case StartupOpen::Opened:
         break;
     case StartupOpen::CannotOpen:
@@ -219,7 +238,28 @@ StartResult StartData(DataStore& store, const StartQuestions& questions) {
     if (store.ledger.AssetList.empty() && !restored) {
         SeedSampleData(store);
     }
-    return {};
+    return {StartFailure::None, checkPending};
+}
+
+StartFailure FinishSoundnessCheck(DataStore& store, const StartQuestions& questions, bool& restored) {
+    restored = false;
+    const StartupOpen sound = CheckSoundness(store.db);
+    if (sound == StartupOpen::Opened) {
+        return StartFailure::None;
+    }
+    // Nothing of the unchecked file may be written back: the lists it gave are dropped with it.
+    CloseDatabase(store.db);
+    store.ledger.AssetList.clear();
+    store.ledger.IncomeList.clear();
+    StartFailure failure = StartFailure::CannotOpen;
+    if (sound == StartupOpen::Damaged) {
+        failure = RecoverDamaged(store, questions);
+        restored = failure == StartFailure::None;
+    }
+    if (failure != StartFailure::None) {
+        CloseData(store);
+    }
+    return failure;
 }
 
 void CloseData(DataStore& store) {

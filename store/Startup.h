@@ -34,9 +34,18 @@ struct StartQuestions {
     std::function<MissingDatabaseAnswer(const std::u16string& path)> missingDatabase;
 };
 
+// When the start checks the file's soundness (the quick check, 20 ms over a large file).
+enum class SoundnessCheck {
+    Now,      // before anything is loaded
+    Deferred, // when the start writes nothing to the file: by FinishSoundnessCheck, after the first paint
+};
+
 // The outcome of StartData; true when the data started.
 struct StartResult {
     StartFailure failure = StartFailure::None;
+    // The file was loaded unchecked (SoundnessCheck::Deferred): FinishSoundnessCheck must pass
+    // before anything is written to it or copied from it.
+    bool checkPending = false;
     explicit operator bool() const { return failure == StartFailure::None; }
 };
 
@@ -59,7 +68,16 @@ void SeedSampleData(DataStore& store);
 // the new one and the copy restored through the restore's proven path. On failure nothing was
 // written to the database or config.ini and no connection or lock is kept; the caller tells the
 // user and stops.
-StartResult StartData(DataStore& store, const StartQuestions& questions = {});
+// With SoundnessCheck::Deferred, a start that would write nothing to the file (no schema step, no
+// migration, no sample data) loads it unchecked and leaves the check to FinishSoundnessCheck.
+StartResult StartData(DataStore& store, const StartQuestions& questions = {},
+                      SoundnessCheck check = SoundnessCheck::Now);
+
+// The check a deferred start left: None when the file is sound. A damaged file is handled as the
+// start handles it: the lists are dropped, the connection closed, and the most recent safety copy
+// offered (questions.restoreDamaged); restored says that the lists now hold the copy. On failure
+// nothing was written, and no connection or lock is kept.
+StartFailure FinishSoundnessCheck(DataStore& store, const StartQuestions& questions, bool& restored);
 
 // Closes the connection and gives up the database file's lock.
 void CloseData(DataStore& store);

@@ -12,7 +12,9 @@
 #include "support/TempAppData.h"
 #include "ui/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -68,11 +70,13 @@ public:
         SetMadeAt(Copy("kinvarlet_before-reset_20260414_093000.db"), {2026, 4, 14, 9, 30, 0});
         SetMadeAt(Copy("kinvarlet_before-restore_20260414_180500.db"), {2026, 4, 14, 18, 5, 0});
         // Today the file is damaged.
-        ASSERT_NE(DamageLastLeaf(Db(), "assets"), 0);
+        Damage();
         damagedBytes = ReadBytes(Db());
         config = ReadBytes(appData.UserFolder() / "config.ini");
         clock.Set(LocalTime{2026, 4, 15, 10, 30, 0});
     }
+
+    virtual void Damage() { ASSERT_NE(DamageLastLeaf(Db(), "assets"), 0); }
 
     std::filesystem::path Db() const { return appData.UserFolder() / "kinvarlet.db"; }
     std::filesystem::path Backups() const { return appData.UserFolder() / "backups"; }
@@ -187,6 +191,104 @@ TEST_P(DamagedStartDismissedTest, EndsAndTouchesNothing) {
 INSTANTIATE_TEST_SUITE_P(Dismissed, DamagedStartDismissedTest,
                          ::testing::Values(MessageBoxDriver::PressEscape, MessageBoxDriver::CloseWindow,
                                            MessageBoxDriver::PressDefault));
+
+// The program's own start loads a file that needs nothing written without checking it first, shows
+// the window, and checks right after the first paint, before the day's copy or any write. Here
+// only the list of free pages is damaged: every row loads, but the next write that needs a page
+// would take it from there. The check finds it.
+class DeferredCheckTest : public DamagedStartTest {
+public:
+    void Damage() override {
+        {
+            storetest::OtherConnection db(Db());
+            db.Exec("CREATE TABLE filler(x);"
+                    "INSERT INTO filler WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                    "  SELECT randomblob(500) FROM n;"
+                    "DROP TABLE filler;");
+            ASSERT_GT(db.Integer("PRAGMA freelist_count;"), 10);
+        }
+        // The first trunk page of the free list: big-endian at offset 32 of the header.
+        std::string bytes = ReadBytes(Db());
+        ASSERT_GT(bytes.size(), 100u);
+        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+        const uint32_t trunk = byte(32) << 24 | byte(33) << 16 | byte(34) << 8 | byte(35);
+        const uint32_t pageSize = byte(16) << 8 | byte(17);
+        ASSERT_GT(trunk, 1u);
+        bytes.replace(static_cast<size_t>(trunk - 1) * pageSize, 8, 8, '\xFF');
+        WriteBytes(Db(), bytes);
+    }
+
+    // Shows the window and lets it paint; true once the check has run (a question was asked or the
+    // day's copy made).
+    bool ShowAndWaitForTheCheck(Application& app) {
+        app.Window()->show();
+        for (int i = 0; i < 400; ++i) {
+            QCoreApplication::processEvents();
+            if (!dialogs.Messages().empty() || std::filesystem::exists(Copy("kinvarlet_daily_20260415.db"))) {
+                return true;
+            }
+            QThread::msleep(5);
+        }
+        return false;
+    }
+};
+
+TEST_F(DeferredCheckTest, DamageFoundAfterTheFirstPaintIsAskedAboutAndNoLeavesTheFileUntouched) {
+    dialogs.QueueAnswer(MessageAnswer::No);
+    Application app(dialogs, clock);
+    ASSERT_TRUE(app.Start(SoundnessCheck::Deferred));
+    EXPECT_TRUE(dialogs.Messages().empty()) << "the window comes first";
+    EXPECT_FALSE(app.Store().ledger.AssetList.empty());
+    EXPECT_FALSE(std::filesystem::exists(Copy("kinvarlet_daily_20260415.db")));
+
+    ASSERT_TRUE(ShowAndWaitForTheCheck(app));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages().front().text, Offer(u"2026/04/14 18:05"_s));
+    EXPECT_EQ(dialogs.Messages().front().buttons, MessageButtons::YesNoSafeNo);
+    EXPECT_FALSE(app.Window()->isVisible());
+    EXPECT_TRUE(app.Store().ledger.AssetList.empty()) << "nothing of the damaged file is kept to be saved";
+    app.Window()->close();
+    app.Shutdown();
+    ExpectUntouched();
+}
+
+TEST_F(DeferredCheckTest, YesAfterTheFirstPaintRestoresIntoTheOpenWindow) {
+    dialogs.QueueAnswer(MessageAnswer::Yes);
+    Application app(dialogs, clock);
+    ASSERT_TRUE(app.Start(SoundnessCheck::Deferred));
+    ASSERT_TRUE(ShowAndWaitForTheCheck(app));
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(storetest::HoldsBytes(Kept(), damagedBytes));
+    EXPECT_EQ(app.Store().ledger.AssetList, LatestAssets);
+    EXPECT_TRUE(app.Window()->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(Copy("kinvarlet_daily_20260415.db"))) << "a copy of the restored data";
+    app.Window()->close();
+    EXPECT_EQ(ReadLists(Db()).assets, LatestAssets);
+}
+
+TEST(DeferredCheck, ASoundFileGetsTheDaysCopyRightAfterTheFirstPaint) {
+    TempAppData appData;
+    FixedClock clock;
+    FakeDialogs dialogs;
+    clock.Set(LocalTime{2026, 4, 14, 8, 0, 0});
+    {
+        Application first(dialogs, clock);
+        ASSERT_TRUE(first.Start());
+    }
+    clock.Set(LocalTime{2026, 4, 15, 10, 30, 0});
+    const std::filesystem::path today = appData.UserFolder() / "backups" / "kinvarlet_daily_20260415.db";
+    Application app(dialogs, clock);
+    ASSERT_TRUE(app.Start(SoundnessCheck::Deferred));
+    EXPECT_FALSE(std::filesystem::exists(today));
+    app.Window()->show();
+    for (int i = 0; i < 400 && !std::filesystem::exists(today); ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(std::filesystem::exists(today));
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_TRUE(app.Window()->isVisible());
+}
 
 } // namespace
 
