@@ -1,5 +1,6 @@
 #include "store/DataStore.h"
 
+#include "store/Breakdown.h"
 #include "store/Database.h"
 #include "store/TableWrites.h"
 
@@ -253,6 +254,14 @@ template <typename Record> bool SaveWhatWaits(DataStore& store, ListSlot<Record>
     return slot.changes.empty();
 }
 
+// Lines that do not add up to the snapshot are no breakdown of it: the file never gets them.
+AssetRecord WithCountingBreakdown(AssetRecord record) {
+    if (!record.breakdown.empty() && !IsBreakdownOf(record.breakdown, record.amount)) {
+        record.breakdown.clear();
+    }
+    return record;
+}
+
 } // namespace
 
 bool AssetsPending(const DataStore& store) {
@@ -285,11 +294,11 @@ bool SavePending(DataStore& store) {
 }
 
 ChangeResult RegisterAsset(DataStore& store, const AssetRecord& record) {
-    return Register(store, Assets(store), record);
+    return Register(store, Assets(store), WithCountingBreakdown(record));
 }
 
 ChangeResult UpdateAsset(DataStore& store, size_t index, const AssetRecord& record) {
-    return Update(store, Assets(store), index, record);
+    return Update(store, Assets(store), index, WithCountingBreakdown(record));
 }
 
 ChangeResult DeleteAsset(DataStore& store, size_t index) {

@@ -87,7 +87,8 @@ struct ChangeResult {
 // replaced by one placed as a new one would be, or the record at index removed. An index outside
 // the list changes nothing and fails. Changes left pending by failed saves are written first, in
 // order; a list that is pending whole is written whole instead. An update or a delete touches its
-// row only while the row holds what was loaded.
+// row only while the row holds what was loaded. A snapshot's breakdown is written with its row, in
+// the same transaction; lines that do not add up to its amount are dropped first.
 ChangeResult RegisterAsset(DataStore& store, const AssetRecord& record);
 ChangeResult UpdateAsset(DataStore& store, size_t index, const AssetRecord& record);
 ChangeResult DeleteAsset(DataStore& store, size_t index);

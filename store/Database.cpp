@@ -1,5 +1,6 @@
 #include "store/Database.h"
 
+#include "store/Breakdown.h"
 #include "store/PrivateFiles.h"
 #include "store/Statement.h"
 #include "store/StoragePaths.h"
@@ -26,6 +27,10 @@ constexpr const char* AssetsSchemaSql =
     "CREATE TABLE IF NOT EXISTS assets(  id     INTEGER PRIMARY KEY AUTOINCREMENT,  ymd    INTEGER NOT NULL,  amount INTEGER NOT NULL,  memo   TEXT    NOT NULL DEFAULT '');CREATE INDEX IF NOT EXISTS idx_assets_ymd ON assets(ymd DESC);";
 constexpr const char* IncomesSchemaSql =
     "CREATE TABLE IF NOT EXISTS incomes(  id       INTEGER PRIMARY KEY AUTOINCREMENT,  ymd      INTEGER NOT NULL,  amount   INTEGER NOT NULL,  category INTEGER NOT NULL DEFAULT 0,  memo     TEXT    NOT NULL DEFAULT '');CREATE INDEX IF NOT EXISTS idx_incomes_ymd ON incomes(ymd DESC);";
+// The breakdowns' lines came later than both tables: a file with them still opens in every
+// earlier version, which reads only the tables it knows.
+constexpr const char* BreakdownSchemaSql =
+    "CREATE TABLE IF NOT EXISTS asset_breakdown(  id       INTEGER PRIMARY KEY,  asset_id INTEGER NOT NULL,  position INTEGER NOT NULL,  account  TEXT    NOT NULL,  amount   INTEGER NOT NULL);CREATE INDEX IF NOT EXISTS idx_asset_breakdown_asset ON asset_breakdown(asset_id);";
 
 // clang-format on
 
@@ -69,6 +74,85 @@ template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>
             return false;
         }
         record.rowId = sqlite3_column_int64(stmt.get(), 0);
+    }
+}
+
+// One stored line as written: a text account and an integer amount. Anything else (a NULL, a
+// number for a name, text for an amount) is no line of ours.
+bool ReadLine(sqlite3_stmt* stmt, BreakdownLine& line) {
+    if (sqlite3_column_type(stmt, 1) != SQLITE_TEXT || sqlite3_column_type(stmt, 2) != SQLITE_INTEGER) {
+        return false;
+    }
+    const void* text = sqlite3_column_text16(stmt, 1);
+    const int bytes = sqlite3_column_bytes16(stmt, 1);
+    if (!text || bytes > static_cast<int>((AccountNameCapacity + 1) * sizeof(char16_t))) {
+        return false; // no name of a line is that long; the whole line is not needed to tell
+    }
+    line.account.assign(static_cast<const char16_t*>(text), static_cast<size_t>(bytes) / sizeof(char16_t));
+    line.amount = sqlite3_column_int64(stmt, 2);
+    return true;
+}
+
+// Gives each snapshot of the list (matched by row id) its lines, in their order, where they are a
+// breakdown of its amount (IsBreakdownOf); lines that are not, and lines of a snapshot the list
+// does not hold, are left out. A file without the table has no breakdowns. False when the lines
+// cannot be read whole; the list's breakdowns are then empty.
+bool AttachBreakdowns(DatabaseHandle& db, std::vector<AssetRecord>& list) {
+    for (AssetRecord& r : list) {
+        r.breakdown.clear();
+    }
+    Statement lines(db.get(), BreakdownTable::Load);
+    if (!lines) {
+        return true; // no table (a read-only file of an earlier version): no breakdowns
+    }
+    // The list by row id, so each snapshot's group of lines finds its record at once.
+    std::vector<std::pair<int64_t, size_t>> byId;
+    byId.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        byId.emplace_back(list[i].rowId, i);
+    }
+    std::sort(byId.begin(), byId.end());
+
+    AssetRecord* current = nullptr; // the record of the group being read; none for an orphan group
+    int64_t currentId = 0;
+    bool readable = true;           // every line of the group read as a line
+    const auto settle = [&] {
+        if (current && (!readable || !IsBreakdownOf(current->breakdown, current->amount))) {
+            current->breakdown.clear();
+        }
+    };
+    for (bool first = true;; first = false) {
+        const int rc = lines.Step();
+        if (rc == SQLITE_DONE) {
+            settle();
+            return true;
+        }
+        if (rc != SQLITE_ROW) {
+            for (AssetRecord& r : list) {
+                r.breakdown.clear();
+            }
+            return false;
+        }
+        const int64_t id = sqlite3_column_int64(lines.get(), 0);
+        if (first || id != currentId) {
+            settle();
+            currentId = id;
+            readable = true;
+            const auto found = std::lower_bound(byId.begin(), byId.end(), std::pair<int64_t, size_t>(id, 0));
+            // Two records naming one row (which no load makes) leave the lines to neither.
+            const bool one = found != byId.end() && found->first == id &&
+                             (found + 1 == byId.end() || (found + 1)->first != id);
+            current = one && id > 0 ? &list[found->second] : nullptr;
+        }
+        if (!current || !readable) {
+            continue;
+        }
+        BreakdownLine line;
+        if (!ReadLine(lines.get(), line)) {
+            readable = false;
+            continue;
+        }
+        current->breakdown.push_back(std::move(line));
     }
 }
 
@@ -134,6 +218,11 @@ bool EnsureSchema(DatabaseHandle& db) {
         return false;
     }
     if (!ExecSql(db, IncomesSchemaSql)) {
+        return false;
+    }
+    // A read-only file of an earlier version still opens: without the table it has no breakdowns,
+    // and nothing can be saved to it anyway.
+    if (!ExecSql(db, BreakdownSchemaSql) && sqlite3_db_readonly(db.get(), "main") != 1) {
         return false;
     }
     int version = -1;
@@ -211,7 +300,14 @@ bool OpenDatabase(DatabaseHandle& db, const std::u16string& path) {
 }
 
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list) {
-    return LoadList(db, list);
+    if (!LoadList(db, list)) {
+        return false;
+    }
+    if (!AttachBreakdowns(db, list)) {
+        list.clear();
+        return false;
+    }
+    return true;
 }
 
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list) {

@@ -36,7 +36,7 @@ std::string DatabaseFileName(const std::u16string& path);
 // sqlite3_exec without a callback; false without a connection or on any error.
 bool ExecSql(DatabaseHandle& db, const char* sql);
 
-// Creates both tables and indexes if missing and stamps user_version 2 unless it is already 2 or
+// Creates both tables, the breakdowns' table and their indexes if missing and stamps user_version 2 unless it is already 2 or
 // more. Existing tables are never altered.
 bool EnsureSchema(DatabaseHandle& db);
 
@@ -69,9 +69,9 @@ bool OpenDatabaseReadOnly(DatabaseHandle& db, const std::u16string& path);
 // untouched.
 bool OpenDatabase(DatabaseHandle& db, const std::u16string& path);
 
-// Replaces the whole list by the table's rows (ymd DESC, id DESC), each record with its row id.
-// The list is cleared first; a load that cannot read every row returns false and leaves the list
-// empty.
+// Replaces the whole list by the table's rows (ymd DESC, id DESC), each record with its row id,
+// each snapshot with its breakdown where its lines add up to it. The list is cleared first; a load
+// that cannot read every row returns false and leaves the list empty.
 bool LoadAssets(DatabaseHandle& db, std::vector<AssetRecord>& list);
 bool LoadIncomes(DatabaseHandle& db, std::vector<IncomeRecord>& list);
 

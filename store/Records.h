@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kinvarlet {
 
@@ -67,6 +68,22 @@ private:
     Block* block_ = nullptr;
 };
 
+// The longest account name of a breakdown line, in UTF-16 units.
+inline constexpr size_t AccountNameCapacity = 31;
+
+// One line of a snapshot's breakdown by account (内訳): a bank or brokerage account, a pension, a
+// wallet; the amount may be negative (a card debt).
+struct BreakdownLine {
+    std::u16string account; // trimmed, not empty, at most AccountNameCapacity units
+    int64_t amount = 0;     // whole yen
+
+    friend bool operator==(const BreakdownLine&, const BreakdownLine&) = default;
+};
+
+// A snapshot's lines in their order; empty for a snapshot without a breakdown. A breakdown a
+// record holds always adds up exactly to the record's amount: the loads drop any other.
+using Breakdown = std::vector<BreakdownLine>;
+
 // One snapshot of the household's total assets.
 struct AssetRecord {
     int32_t year = 0;
@@ -77,8 +94,15 @@ struct AssetRecord {
     // The table row that holds the record (its id), 0 while no row does. Never shown, and not one
     // of the record's values: records are equal when their values are, whatever rows hold them.
     int64_t rowId = 0;
+    // The lines the total is made of, kept in a table of their own (asset_breakdown); one of the
+    // record's values.
+    Breakdown breakdown{};
 
     friend bool operator==(const AssetRecord& a, const AssetRecord& b) {
+        return SameRowValues(a, b) && a.breakdown == b.breakdown;
+    }
+    // The values the snapshot's own row holds: all of them but the breakdown.
+    friend bool SameRowValues(const AssetRecord& a, const AssetRecord& b) {
         return a.year == b.year && a.month == b.month && a.day == b.day && a.amount == b.amount &&
                a.memo == b.memo;
     }
@@ -115,6 +139,8 @@ struct IncomeRecord {
         return a.year == b.year && a.month == b.month && a.day == b.day && a.amount == b.amount &&
                a.category == b.category && a.memo == b.memo;
     }
+    // An income's row holds all its values.
+    friend bool SameRowValues(const IncomeRecord& a, const IncomeRecord& b) { return a == b; }
 };
 
 // The packed date: year*10000 + month*100 + day in signed 32-bit arithmetic (wrapping, as the

@@ -5,7 +5,7 @@
 namespace kinvarlet {
 
 bool ResetAllData(DataStore& store) {
-    // Both tables are emptied in one transaction, so a reset happens whole or not at all: when it
+    // Both tables (and the breakdowns' lines) are emptied in one transaction, so a reset happens whole or not at all: when it
     // fails the file holds what it held and the lists stay as they were, with nothing to read
     // back (a file that cannot be written often cannot be read either, and empty lists saved
     // later would wipe the data the user was told are kept).
@@ -13,7 +13,8 @@ bool ResetAllData(DataStore& store) {
     if (!ExecSql(db, "BEGIN IMMEDIATE;")) {
         return false;
     }
-    if (ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;") && ExecSql(db, "COMMIT;")) {
+    if (ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;") &&
+        ExecSql(db, "DELETE FROM asset_breakdown;") && ExecSql(db, "COMMIT;")) {
         store.ledger.AssetList.clear();
         store.ledger.IncomeList.clear();
         ListsWrittenWhole(store); // the file holds the empty lists

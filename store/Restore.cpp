@@ -72,14 +72,14 @@ bool HasHotJournal(const std::filesystem::path& path) {
     return LeadingBytes(journal, sizeof JournalMagic) == std::string_view(JournalMagic, sizeof JournalMagic);
 }
 
-// Both tables, where they exist, are plain tables with nothing attached that acts on a write: a
+// Both tables and the breakdowns' lines, where they exist, are plain tables with nothing attached that acts on a write: a
 // view, a virtual table, a trigger or a schema entry of an odd type would let the file pass a read
 // and then make every save fail (or do something else entirely).
 bool HasOnlyPlainTables(DatabaseHandle& db) {
     Statement query(db.get(),
                     "SELECT COUNT(*) FROM sqlite_master "
-                    "WHERE (name COLLATE NOCASE IN ('assets', 'incomes') OR "
-                    "       tbl_name COLLATE NOCASE IN ('assets', 'incomes')) "
+                    "WHERE (name COLLATE NOCASE IN ('assets', 'incomes', 'asset_breakdown') OR "
+                    "       tbl_name COLLATE NOCASE IN ('assets', 'incomes', 'asset_breakdown')) "
                     "  AND NOT (type = 'index' OR (type = 'table' AND sql LIKE 'CREATE TABLE %'));");
     return query && query.Step() == SQLITE_ROW && sqlite3_column_int64(query.get(), 0) == 0;
 }
@@ -99,7 +99,8 @@ bool TakesWrites(DatabaseHandle& db) {
     if (sqlite3_db_readonly(db.get(), "main") != 0 || !ExecSql(db, "BEGIN IMMEDIATE;")) {
         return false;
     }
-    const bool ok = ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;");
+    const bool ok = ExecSql(db, "DELETE FROM assets;") && ExecSql(db, "DELETE FROM incomes;") &&
+                    ExecSql(db, "DELETE FROM asset_breakdown;");
     return ExecSql(db, "ROLLBACK;") && ok;
 }
 

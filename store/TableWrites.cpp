@@ -1,16 +1,20 @@
 #include "store/TableWrites.h"
 
+#include "store/BreakdownRows.h"
 #include "store/Statement.h"
 #include "store/Tables.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace kinvarlet {
 
 namespace {
+
+template <typename Record> constexpr bool HasBreakdown = std::is_same_v<Record, AssetRecord>;
 
 // Runs write inside BEGIN IMMEDIATE ... COMMIT. A write or a COMMIT that fails (the file is busy,
 // say) rolls back, so the table keeps what it held and the next save can begin its own
@@ -119,7 +123,7 @@ bool MatchRows(DatabaseHandle& db, const std::vector<Record>& list,
         }
         // A second record naming the same row (which no save ever makes) is left unmatched and
         // gets a row of its own.
-        states[it->second] = stored == list[it->second] ? RowState::Same : RowState::Changed;
+        states[it->second] = SameRowValues(stored, list[it->second]) ? RowState::Same : RowState::Changed;
         ++it;
     }
 }
@@ -196,6 +200,11 @@ bool WriteTableRows(DatabaseHandle& db, const std::vector<Record>& list, bool re
             ok = WriteRow(update, record, ids[i], record.rowId);
         }
         if (!ok) {
+            return false;
+        }
+    }
+    if constexpr (HasBreakdown<Record>) {
+        if (!WriteAllBreakdownRows(db, list, ids)) {
             return false;
         }
     }
@@ -322,6 +331,10 @@ template <typename Record> std::optional<int64_t> InsertRow(DatabaseHandle& db, 
             return false;
         }
         id = sqlite3_last_insert_rowid(db.get());
+        if constexpr (HasBreakdown<Record>) {
+            // Lines an earlier owner of the id left behind go, whatever the new snapshot has.
+            return WriteBreakdownRows(db, id, record.breakdown);
+        }
         return true;
     });
     return ok ? std::optional<int64_t>(id) : std::nullopt;
@@ -352,7 +365,7 @@ template <typename Record> RowMatch MatchLoaded(DatabaseHandle& db, const Record
     if constexpr (requires { asStored.category; }) {
         asStored.category = ShownCategory(asStored.category);
     }
-    return stored == asStored ? RowMatch::Same : RowMatch::Other;
+    return SameRowValues(stored, asStored) ? RowMatch::Same : RowMatch::Other;
 }
 
 // Runs write in a transaction after the loaded row proved unchanged; a row found changed (or,
@@ -409,8 +422,14 @@ RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& value
             newId = *next;
         }
         Statement update(db.get(), Table<Record>::Update);
-        return update && WriteRow(update, values, newId, loaded.rowId) && sqlite3_changes(db.get()) == 1 &&
-               (newId == loaded.rowId || RecordUsedId<Record>(db, newId));
+        if (!update || !WriteRow(update, values, newId, loaded.rowId) || sqlite3_changes(db.get()) != 1 ||
+            (newId != loaded.rowId && !RecordUsedId<Record>(db, newId))) {
+            return false;
+        }
+        if constexpr (HasBreakdown<Record>) {
+            return WriteBreakdownRows(db, newId, values.breakdown, loaded.rowId);
+        }
+        return true;
     });
     if (written == RowWrite::Written) {
         id = newId;
@@ -421,8 +440,14 @@ RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& value
 template <typename Record> RowWrite DeleteRow(DatabaseHandle& db, const Record& loaded) {
     return WriteLoadedRow(db, loaded, true, [&] {
         Statement remove(db.get(), Table<Record>::Delete);
-        return remove && sqlite3_bind_int64(remove.get(), 1, loaded.rowId) == SQLITE_OK &&
-               remove.Step() == SQLITE_DONE;
+        if (!remove || sqlite3_bind_int64(remove.get(), 1, loaded.rowId) != SQLITE_OK ||
+            remove.Step() != SQLITE_DONE) {
+            return false;
+        }
+        if constexpr (HasBreakdown<Record>) {
+            return WriteBreakdownRows(db, loaded.rowId, {});
+        }
+        return true;
     });
 }
 

@@ -75,4 +75,17 @@ template <> struct Table<IncomeRecord> {
     static bool Bind(sqlite3_stmt* stmt, const IncomeRecord& record);
 };
 
+// The lines of the snapshots' breakdowns: one row per line, named by its snapshot's row id and its
+// position among that snapshot's lines. Written in the same transaction as the snapshot's row.
+struct BreakdownTable {
+    static constexpr const char* Name = "asset_breakdown";
+    // Every line, grouped by snapshot in the lines' order; rows of one position keep their order.
+    static constexpr const char* Load =
+        "SELECT asset_id, account, amount FROM asset_breakdown ORDER BY asset_id, position, id;";
+    static constexpr const char* Insert =
+        "INSERT INTO asset_breakdown(asset_id, position, account, amount) VALUES(?1, ?2, ?3, ?4);";
+    static constexpr const char* DeleteOf = "DELETE FROM asset_breakdown WHERE asset_id=?1;";
+    static constexpr const char* DeleteAll = "DELETE FROM asset_breakdown;";
+};
+
 } // namespace kinvarlet

@@ -48,6 +48,11 @@ TEST_F(DatabaseTest, NewFileGetsExactlyTheSchemaAndVersion2) {
                   "ymd      INTEGER NOT NULL,  amount   INTEGER NOT NULL,  category INTEGER NOT NULL "
                   "DEFAULT 0,  memo     TEXT    NOT NULL DEFAULT '')",
                   "index idx_incomes_ymd: CREATE INDEX idx_incomes_ymd ON incomes(ymd DESC)",
+                  "table asset_breakdown: CREATE TABLE asset_breakdown(  id       INTEGER PRIMARY KEY,  "
+                  "asset_id INTEGER NOT NULL,  position INTEGER NOT NULL,  account  TEXT    NOT NULL,  "
+                  "amount   INTEGER NOT NULL)",
+                  "index idx_asset_breakdown_asset: CREATE INDEX idx_asset_breakdown_asset ON "
+                  "asset_breakdown(asset_id)",
               }));
     EXPECT_EQ(check.Integer("PRAGMA user_version;"), 2);
 }
@@ -84,9 +89,9 @@ TEST_P(UserVersionTest, StampsOlderFilesOnlyAndKeepsTheirRows) {
     OtherConnection check(file);
     EXPECT_EQ(check.Integer("PRAGMA user_version;"), GetParam().after);
     EXPECT_EQ(check.Column("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;"),
-              (std::vector<std::string>{"assets", "incomes", "sqlite_sequence"}));
+              (std::vector<std::string>{"asset_breakdown", "assets", "incomes", "sqlite_sequence"}));
     EXPECT_EQ(check.Column("SELECT name FROM sqlite_master WHERE type='index' ORDER BY name;"),
-              (std::vector<std::string>{"idx_assets_ymd", "idx_incomes_ymd"}));
+              (std::vector<std::string>{"idx_asset_breakdown_asset", "idx_assets_ymd", "idx_incomes_ymd"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserVersionTest,

@@ -218,6 +218,19 @@ INSTANTIATE_TEST_SUITE_P(
                                          "ALTER TABLE assets RENAME TO stored;"
                                          "CREATE VIEW assets AS SELECT * FROM stored;");
                     }},
+        RefusedCase{"BreakdownLinesAreAView",
+                    [](RestoreTest& t) {
+                        return t.Altered("breakdown-view.db",
+                                         "DROP TABLE asset_breakdown;"
+                                         "CREATE VIEW asset_breakdown AS SELECT id, id AS asset_id, 0 AS position, "
+                                         "memo AS account, amount FROM assets;");
+                    }},
+        RefusedCase{"TriggerOnBreakdownLines",
+                    [](RestoreTest& t) {
+                        return t.Altered("breakdown-trigger.db",
+                                         "CREATE TRIGGER spread AFTER INSERT ON asset_breakdown "
+                                         "BEGIN DELETE FROM assets; END;");
+                    }},
         RefusedCase{"SchemaEntryOfAnOddType",
                     [](RestoreTest& t) {
                         return t.Altered("odd-type.db", "PRAGMA writable_schema=ON;"
