@@ -16,6 +16,16 @@ namespace {
 
 template <typename Record> constexpr bool HasBreakdown = std::is_same_v<Record, AssetRecord>;
 
+// A snapshot's lines, written with its row: whatever lines the table held under the row's id (an
+// earlier owner of the id may have left some) and under its former id make way for the record's
+// own. Nothing for an income.
+template <typename Record> bool WriteLinesOf(DatabaseHandle& db, int64_t id, const Record& record, int64_t former = 0) {
+    if constexpr (HasBreakdown<Record>) {
+        return WriteBreakdownRows(db, id, record.breakdown, former);
+    }
+    return true;
+}
+
 // Runs write inside BEGIN IMMEDIATE ... COMMIT. A write or a COMMIT that fails (the file is busy,
 // say) rolls back, so the table keeps what it held and the next save can begin its own
 // transaction. Inside a transaction of the caller's (the start-up's) the write joins it through a
@@ -313,7 +323,7 @@ RowWrite InsertRowAt(DatabaseHandle& db, const Record& record, const RowPlace& p
             return false;
         }
         Statement insert(db.get(), Table<Record>::Insert);
-        return insert && WriteRow(insert, record, chosen, 0);
+        return insert && WriteRow(insert, record, chosen, 0) && WriteLinesOf(db, chosen, record);
     });
     if (ok) {
         id = chosen;
@@ -331,11 +341,7 @@ template <typename Record> std::optional<int64_t> InsertRow(DatabaseHandle& db, 
             return false;
         }
         id = sqlite3_last_insert_rowid(db.get());
-        if constexpr (HasBreakdown<Record>) {
-            // Lines an earlier owner of the id left behind go, whatever the new snapshot has.
-            return WriteBreakdownRows(db, id, record.breakdown);
-        }
-        return true;
+        return WriteLinesOf(db, id, record);
     });
     return ok ? std::optional<int64_t>(id) : std::nullopt;
 }
@@ -405,31 +411,24 @@ RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& value
             if (found != RowWrite::Written) {
                 return false;
             }
-            Statement update(db.get(), Table<Record>::Update);
-            return update && WriteRow(update, values, newId, loaded.rowId) && sqlite3_changes(db.get()) == 1 &&
-                   (newId == loaded.rowId || RecordUsedId<Record>(db, newId));
-        }
-        Statement newer(db.get(), Table<Record>::NewerOfDate);
-        if (!newer || sqlite3_bind_int64(newer.get(), 1, RecordYmd(values)) != SQLITE_OK ||
-            sqlite3_bind_int64(newer.get(), 2, loaded.rowId) != SQLITE_OK || newer.Step() != SQLITE_ROW) {
-            return false;
-        }
-        if (sqlite3_column_int(newer.get(), 0) != 0) {
-            const std::optional<int64_t> next = NextRowId<Record>(db);
-            if (!next) {
+        } else {
+            Statement newer(db.get(), Table<Record>::NewerOfDate);
+            if (!newer || sqlite3_bind_int64(newer.get(), 1, RecordYmd(values)) != SQLITE_OK ||
+                sqlite3_bind_int64(newer.get(), 2, loaded.rowId) != SQLITE_OK || newer.Step() != SQLITE_ROW) {
                 return false;
             }
-            newId = *next;
+            if (sqlite3_column_int(newer.get(), 0) != 0) {
+                const std::optional<int64_t> next = NextRowId<Record>(db);
+                if (!next) {
+                    return false;
+                }
+                newId = *next;
+            }
         }
         Statement update(db.get(), Table<Record>::Update);
-        if (!update || !WriteRow(update, values, newId, loaded.rowId) || sqlite3_changes(db.get()) != 1 ||
-            (newId != loaded.rowId && !RecordUsedId<Record>(db, newId))) {
-            return false;
-        }
-        if constexpr (HasBreakdown<Record>) {
-            return WriteBreakdownRows(db, newId, values.breakdown, loaded.rowId);
-        }
-        return true;
+        return update && WriteRow(update, values, newId, loaded.rowId) && sqlite3_changes(db.get()) == 1 &&
+               (newId == loaded.rowId || RecordUsedId<Record>(db, newId)) &&
+               WriteLinesOf(db, newId, values, loaded.rowId);
     });
     if (written == RowWrite::Written) {
         id = newId;
@@ -440,14 +439,8 @@ RowWrite UpdateRow(DatabaseHandle& db, const Record& loaded, const Record& value
 template <typename Record> RowWrite DeleteRow(DatabaseHandle& db, const Record& loaded) {
     return WriteLoadedRow(db, loaded, true, [&] {
         Statement remove(db.get(), Table<Record>::Delete);
-        if (!remove || sqlite3_bind_int64(remove.get(), 1, loaded.rowId) != SQLITE_OK ||
-            remove.Step() != SQLITE_DONE) {
-            return false;
-        }
-        if constexpr (HasBreakdown<Record>) {
-            return WriteBreakdownRows(db, loaded.rowId, {});
-        }
-        return true;
+        return remove && sqlite3_bind_int64(remove.get(), 1, loaded.rowId) == SQLITE_OK &&
+               remove.Step() == SQLITE_DONE && WriteLinesOf(db, loaded.rowId, Record{});
     });
 }
 
