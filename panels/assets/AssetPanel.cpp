@@ -1,12 +1,18 @@
 #include "panels/assets/AssetPanel.h"
 
 #include "panels/assets/AssetListCells.h"
+#include "panels/assets/BreakdownDialog.h"
 #include "panels/assets/AssetPanelLayout.h"
 #include "panels/entry/ExportCommand.h"
 #include "panels/entry/RecordCommands.h"
 #include "store/CsvExport.h"
+#include "store/Breakdown.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
+#include "ui/Dialogs.h"
+#include "ui/OwnerButton.h"
+
+#include <algorithm>
 
 namespace kinvarlet {
 
@@ -39,6 +45,69 @@ const EntryPanelDescription& AssetPanelDescription() {
 AssetPanel::AssetPanel(AppContext& context, QWidget* parent) : EntryPanel(context, AssetPanelDescription(), parent) {
     setObjectName(QStringLiteral("InputPanel"));
     CreateControls([this] { ResetAssetForm(); });
+    // After the specified controls, which keep their order of creation; in the tab order it comes
+    // after the amount field, beside which it stands.
+    breakdownButton_ = new OwnerButton(QStringLiteral("内訳…"), ButtonStyle::Secondary, Context().fonts, this);
+    breakdownButton_->setObjectName(QStringLiteral("breakdownButton"));
+    breakdownButton_->setGeometry(0, 0, 10, 10);
+    breakdownButton_->setFont(Context().fonts.FontNormal);
+    breakdownButton_->setAccessibleName(QStringLiteral("内訳"));
+    connect(breakdownButton_, &QAbstractButton::clicked, this, [this] { OpenBreakdown(); });
+    if (QWidget* amount = FormFocusField()) {
+        setTabOrder(amount, breakdownButton_);
+    }
+}
+
+void AssetPanel::PlaceFormExtras(const EntryPanelLayout& layout) {
+    if (layout.breakdownButton) {
+        breakdownButton_->setGeometry(ToQRect(*layout.breakdownButton));
+    }
+}
+
+void AssetPanel::FormFilled(const EntryValues& values) {
+    formLines_ = values.breakdown;
+}
+
+void AssetPanel::FormCleared() {
+    formLines_.clear();
+}
+
+BreakdownDialog* AssetPanel::OpenBreakdown() {
+    Breakdown start = formLines_;
+    if (start.empty() && EditIndex() < 0) {
+        // The accounts rarely change between snapshots: the user changes only what moved.
+        const auto& records = Records();
+        const auto latest = std::find_if(records.begin(), records.end(),
+                                         [](const AssetRecord& r) { return !r.breakdown.empty(); });
+        if (latest != records.end()) {
+            start = latest->breakdown;
+        }
+    }
+    auto* dialog = new BreakdownDialog(start, Context().fonts, Context().dialogs, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        formLines_ = dialog->Lines();
+        if (const std::optional<int64_t> sum = BreakdownSum(formLines_); sum && !formLines_.empty()) {
+            SetAmount(*sum);
+        }
+    });
+    dialog->open();
+    return dialog;
+}
+
+bool AssetPanel::CompleteForm(EntryValues& values) {
+    values.breakdown.clear();
+    if (formLines_.empty()) {
+        return true;
+    }
+    if (IsBreakdownOf(formLines_, values.amount)) {
+        values.breakdown = formLines_;
+        return true;
+    }
+    // Losing the lines is the answer to think twice about: いいえ, back to the form, is the default.
+    return Context().dialogs.Message(this, QStringLiteral("確認"),
+                                     QStringLiteral("入力した総資産が内訳の合計と違います。内訳を外して登録しますか？"),
+                                     MessageIcon::Question, MessageButtons::YesNoSafeNo) == MessageAnswer::Yes;
 }
 
 void AssetPanel::ResetAssetForm() {

@@ -4,6 +4,8 @@
 
 namespace kinvarlet {
 
+class BreakdownDialog;
+class OwnerButton;
 struct AppContext;
 class Clock;
 class Dialogs;
@@ -22,6 +24,15 @@ public:
 
     EntryPanelLayout LayoutPanel(int width, int height) const override;
 
+    // "内訳…": opens the dialog "内訳" owned by the window, starting from the lines the form
+    // keeps; without any, from the snapshot being edited, or for a new snapshot from the most
+    // recent snapshot that has a breakdown. Accepted lines go with the form and their sum into
+    // the amount field; no lines remove the breakdown. The dialog is returned (it closes and goes
+    // away by itself).
+    BreakdownDialog* OpenBreakdown();
+    // The lines the form keeps for the snapshot being entered.
+    const Breakdown& FormLines() const { return formLines_; }
+
 private:
     size_t RowCount() const override;
     std::u16string CellText(size_t row, int column) const override;
@@ -31,8 +42,15 @@ private:
     void UpdateRecord(size_t i, const EntryValues& values) override;
     void DeleteRecord(size_t i) override;
     void ExportCsv() override;
+    void FormFilled(const EntryValues& values) override;
+    void FormCleared() override;
+    bool CompleteForm(EntryValues& values) override;
+    void PlaceFormExtras(const EntryPanelLayout& layout) override;
 
     const std::vector<AssetRecord>& Records() const;
+
+    OwnerButton* breakdownButton_ = nullptr;
+    Breakdown formLines_;
 };
 
 // The export button: the save dialog (owned by owner), the asset list written as a CSV file, the

@@ -4,7 +4,7 @@ namespace kinvarlet {
 
 AssetPanelLayout LayoutAssetPanel(int width, int height) {
     return LayoutEntryPanel(
-        EntryLayoutShape{.categoryRow = false, .note = false, .minHistoryHeight = 100}, width, height);
+        EntryLayoutShape{.categoryRow = false, .note = false, .minHistoryHeight = 100, .breakdownButton = true}, width, height);
 }
 
 } // namespace kinvarlet

@@ -30,6 +30,9 @@ constexpr int CancelLeft = 224;
 constexpr int CancelRight = 308;
 constexpr int YenGap = 4; // between the amount field and its "円"
 constexpr int YenWidth = 26;
+// "内訳…" takes the gap and the width of the cancel button, after the "円".
+constexpr int ButtonGap = CancelLeft - RegisterRight;
+constexpr int BreakdownWidth = CancelRight - CancelLeft;
 
 // The history card, CardGap below the input card.
 constexpr int HistoryTop = InputCardBottom + CardGap; // 318
@@ -59,6 +62,11 @@ EntryPanelLayout LayoutEntryPanel(const EntryLayoutShape& shape, int width, int 
     l.amountField = {FieldLeft, AmountTop, FieldRight, AmountTop + OneLineHeight};
     l.yenLabel = {l.amountField.right + YenGap, l.amountField.top, l.amountField.right + YenGap + YenWidth,
                   l.amountField.bottom};
+    if (shape.breakdownButton) {
+        const int left = l.yenLabel.right + ButtonGap;
+        const int top = l.amountField.top - (ButtonHeight - OneLineHeight) / 2;
+        l.breakdownButton = Rect{left, top, left + BreakdownWidth, top + ButtonHeight};
+    }
     if (shape.categoryRow) {
         l.categoryBox = Rect{FieldLeft, CategoryTop, FieldRight, CategoryTop + OneLineHeight};
     }

@@ -17,6 +17,9 @@ struct EntryPanelLayout {
     Rect datePicker;
     Rect amountField;
     Rect yenLabel;                   // "円" after the amount field
+    // "内訳…" right of "円", as high as the form's buttons and centred on the amount row (assets
+    // only).
+    std::optional<Rect> breakdownButton;
     std::optional<Rect> categoryBox; // closed height; the list it drops is the toolkit's
     Rect memoField;
     Rect registerButton;
@@ -37,6 +40,7 @@ struct EntryLayoutShape {
     bool categoryRow = false; // a category box between the amount and the memo
     bool note = false;        // a one-line note under the history list
     int minHistoryHeight = 0; // the history card never gets shorter than this
+    bool breakdownButton = false; // "内訳…" after the amount field's "円"
 };
 
 EntryPanelLayout LayoutEntryPanel(const EntryLayoutShape& shape, int width, int height);

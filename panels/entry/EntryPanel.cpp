@@ -197,6 +197,7 @@ void EntryPanel::LayoutChildren() {
         list.setBottom(bar.top() - 1);
     }
     historyList_->setGeometry(list);
+    PlaceFormExtras(l);
     update();
 }
 
@@ -318,7 +319,12 @@ void EntryPanel::ClearForm() {
     state_.EndEdit();
     amountField_->setText(QString());
     memoField_->setPlainText(QString());
+    FormCleared();
     ShowMode();
+}
+
+void EntryPanel::SetAmount(int64_t amount) {
+    amountField_->setText(QString::number(amount));
 }
 
 void EntryPanel::SelectCategory(int i) {
@@ -399,7 +405,7 @@ void EntryPanel::EndLostEdit() {
 }
 
 void EntryPanel::RegisterOrUpdate() {
-    const std::optional<EntryValues> values = ReadForm();
+    std::optional<EntryValues> values = ReadForm();
     if (!values) {
         return;
     }
@@ -409,6 +415,9 @@ void EntryPanel::RegisterOrUpdate() {
     const bool editing = state_.Editing();
     if (editing && !LocateEdited()) {
         EndLostEdit();
+        return;
+    }
+    if (!CompleteForm(*values)) {
         return;
     }
     if (!Confirm(editing ? description_.updateQuestion : description_.registerQuestion, *values, false)) {
@@ -428,6 +437,7 @@ void EntryPanel::RegisterOrUpdate() {
     // registration rather than bringing the typing back.
     amountField_->setText(QString());
     memoField_->setPlainText(QString());
+    FormCleared();
     const LocalTime today = context_.clock.Now();
     SetDate(today.year, today.month, today.day);
     amountField_->setFocus();
@@ -458,6 +468,7 @@ void EntryPanel::LoadForEdit(size_t row) {
     SetDate(v.year, v.month, v.day);
     amountField_->setText(QString::number(v.amount));
     memoField_->setPlainText(ToQString(v.memo.Str()));
+    FormFilled(v);
     if (categoryBox_) {
         const int last = categoryBox_->count() - 1;
         categoryBox_->setCurrentIndex(v.category >= 0 && v.category <= last ? v.category : last);

@@ -105,6 +105,17 @@ protected:
     virtual void DeleteRecord(size_t i) = 0;
     // Writes the panel's list to a CSV file the user chooses.
     virtual void ExportCsv() = 0;
+    // What a panel keeps with its form besides the fields (a snapshot's breakdown): the form was
+    // filled from a record for editing, or emptied.
+    virtual void FormFilled(const EntryValues&) {}
+    virtual void FormCleared() {}
+    // The form's values are read and about to be confirmed: a panel adds what it keeps, or asks
+    // and returns false to leave the form as it is.
+    virtual bool CompleteForm(EntryValues&) { return true; }
+    // The panel's controls besides the form's own are placed.
+    virtual void PlaceFormExtras(const EntryPanelLayout&) {}
+    // Puts a total into the amount field, as it shows amounts.
+    void SetAmount(int64_t amount);
 
     void paintEvent(QPaintEvent* event) override;
     // Escape in the history list while the find bar is open closes it.

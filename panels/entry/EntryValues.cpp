@@ -3,15 +3,15 @@
 namespace kinvarlet {
 
 EntryValues ToEntryValues(const AssetRecord& record) {
-    return {record.year, record.month, record.day, record.amount, 0, record.memo};
+    return {record.year, record.month, record.day, record.amount, 0, record.memo, record.breakdown};
 }
 
 EntryValues ToEntryValues(const IncomeRecord& record) {
-    return {record.year, record.month, record.day, record.amount, record.category, record.memo};
+    return {record.year, record.month, record.day, record.amount, record.category, record.memo, {}};
 }
 
 AssetRecord ToAssetRecord(const EntryValues& values) {
-    return {values.year, values.month, values.day, values.amount, values.memo};
+    return {values.year, values.month, values.day, values.amount, values.memo, 0, values.breakdown};
 }
 
 IncomeRecord ToIncomeRecord(const EntryValues& values) {

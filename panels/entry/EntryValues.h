@@ -8,7 +8,8 @@
 namespace kinvarlet {
 
 // What an entry form holds: a record of either list. category means something for incomes only
-// and stays 0 for snapshots. Each panel turns it into its own record and back.
+// and stays 0 for snapshots, breakdown for snapshots only. Each panel turns it into its own record
+// and back.
 struct EntryValues {
     int32_t year = 0;
     int32_t month = 0;
@@ -16,6 +17,7 @@ struct EntryValues {
     int64_t amount = 0;
     int32_t category = 0;
     Memo memo;
+    Breakdown breakdown{};
 
     friend bool operator==(const EntryValues&, const EntryValues&) = default;
 };

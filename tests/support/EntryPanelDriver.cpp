@@ -17,9 +17,6 @@
 
 namespace kinvarlet {
 
-namespace {
-
-// A key press carrying one character, as a keyboard or an input method delivers it.
 void TypeCharacters(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         const bool digit = c >= u'0' && c <= u'9';
@@ -30,8 +27,6 @@ void TypeCharacters(QWidget* widget, const QString& text) {
         QCoreApplication::sendEvent(widget, &release);
     }
 }
-
-} // namespace
 
 EntryPanelDriver::EntryPanelDriver(EntryPanel& panel) : panel_(panel), ids_(panel.Description().ids) {}
 

@@ -24,6 +24,10 @@ namespace kinvarlet {
 
 class OwnerButton;
 
+// A key press carrying each character, as a keyboard or an input method delivers it (QTest's own
+// typing takes Latin-1 only).
+void TypeCharacters(QWidget* widget, const QString& text);
+
 class EntryPanelDriver {
 public:
     explicit EntryPanelDriver(EntryPanel& panel);
