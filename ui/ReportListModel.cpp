@@ -106,9 +106,20 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
         if (Column(index.column()).kind == ReportColumnKind::Memo) {
             return MemoToolTip(rows_.CellText(row, index.column()));
         }
+        // A cell's own detail is plain text the user typed (an account name): shown as typed.
+        if (const std::u16string detail = rows_.CellDetail(row, index.column()); !detail.empty()) {
+            return MemoToolTip(detail);
+        }
         const std::u16string tip = rows_.RowToolTip(row);
         return tip.empty() ? QVariant() : QVariant(ToQString(tip));
     }
+    case Qt::AccessibleDescriptionRole:
+        if (Column(index.column()).kind != ReportColumnKind::Memo) {
+            if (const std::u16string detail = rows_.CellDetail(row, index.column()); !detail.empty()) {
+                return ToQString(detail);
+            }
+        }
+        return {};
     case Qt::ForegroundRole:
         if (const std::optional<Tone> tone = rows_.CellTone(row, index.column())) {
             return ToneColor(*tone);

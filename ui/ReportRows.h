@@ -39,6 +39,10 @@ public:
     // What the pointer over the row tells (in every column but a memo, which shows itself); empty,
     // the default, for nothing.
     virtual std::u16string RowToolTip(size_t) const { return {}; }
+    // A plain text one cell of a Text column tells besides its own (row, column), as its tooltip
+    // (in place of the row's) and to screen readers as its description; empty, the default, for
+    // none.
+    virtual std::u16string CellDetail(size_t, int) const { return {}; }
     // What a find in the list looks through for row (FindText.h), its fields apart so that no
     // word matches across two of them; empty, the default, for a list nobody searches.
     virtual std::u16string SearchText(size_t) const { return {}; }

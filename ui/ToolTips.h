@@ -6,8 +6,9 @@
 
 namespace kinvarlet {
 
-// A memo as a list cell's tooltip: the whole text, line breaks kept, never read as markup
-// (a memo that happens to look like HTML shows as typed). Nothing for an empty memo.
+// A plain text (a memo, a breakdown) as a list cell's tooltip: the whole text, line breaks kept, never read as markup
+// (a memo or an account name that happens to look like HTML shows as typed). Nothing for an empty
+// text.
 QVariant MemoToolTip(const std::u16string& memo);
 
 } // namespace kinvarlet

@@ -1,4 +1,6 @@
 #include "panels/assets/AssetListCells.h"
+
+#include "analytics/BreakdownText.h"
 #include "store/Records.h"
 
 namespace kinvarlet {
@@ -20,7 +22,7 @@ std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t ro
     switch (column) {
     case 0:
         return FormatSlashDate(r.year, r.month, r.day);
-    case 1:
+    case AssetTotalColumn:
         return FormatYenSigned(r.amount);
     case AssetChangeColumn:
         return ChangeText(list, row);
@@ -29,6 +31,10 @@ std::u16string AssetListCellText(const std::vector<AssetRecord>& list, size_t ro
     default:
         return ActionCellText(column);
     }
+}
+
+std::u16string AssetListCellDetail(const std::vector<AssetRecord>& list, size_t row, int column) {
+    return column == AssetTotalColumn ? FormatBreakdownLines(list[row].breakdown, list[row].amount) : std::u16string();
 }
 
 std::optional<Tone> AssetListCellTone(const std::vector<AssetRecord>& list, size_t row, int column) {

@@ -134,6 +134,10 @@ std::optional<Tone> AssetPanel::CellTone(size_t row, int column) const {
     return AssetListCellTone(Records(), row, column);
 }
 
+std::u16string AssetPanel::CellDetail(size_t row, int column) const {
+    return AssetListCellDetail(Records(), row, column);
+}
+
 EntryValues AssetPanel::RecordAt(size_t i) const {
     return ToEntryValues(Records()[i]);
 }

@@ -37,6 +37,7 @@ private:
     size_t RowCount() const override;
     std::u16string CellText(size_t row, int column) const override;
     std::optional<Tone> CellTone(size_t row, int column) const override;
+    std::u16string CellDetail(size_t row, int column) const override;
     EntryValues RecordAt(size_t i) const override;
     void RegisterRecord(const EntryValues& values) override;
     void UpdateRecord(size_t i, const EntryValues& values) override;

@@ -1,5 +1,6 @@
 #include "panels/dashboard/DashboardPanel.h"
 
+#include "analytics/BreakdownText.h"
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "panels/dashboard/MiniChart.h"
@@ -69,6 +70,10 @@ void DashboardPanel::RefreshRecentList() {
     RefreshSummaryCards(summaryCards_, context_.store.ledger, today.year, today.month);
     list_->RefreshRows();
     cards_[1]->setToolTip(ToQString(ExplainChangeCard(context_.store.ledger.AssetList)));
+    // The current total is the newest snapshot's: its breakdown tells what it is made of.
+    const std::vector<AssetRecord>& assets = context_.store.ledger.AssetList;
+    cards_[0]->SetDetail(
+        assets.empty() ? QString() : ToQString(FormatBreakdownLines(assets.front().breakdown, assets.front().amount)));
     for (SummaryCardWidget* card : cards_) {
         card->update();
     }

@@ -1,6 +1,7 @@
 #include "panels/dashboard/MiniChart.h"
 
 #include "analytics/Calendar.h"
+#include "analytics/BreakdownText.h"
 #include "analytics/ChartTexts.h"
 #include "panels/dashboard/DashboardPainting.h"
 #include "store/DataStore.h"
@@ -94,7 +95,8 @@ QString MiniChart::ToolTipAt(QPoint pos) const {
         return {};
     }
     const ChartPoint& p = g.points[*hit];
-    return ToQString(FormatSnapshotTip(p.jdn, p.amount));
+    return ToQString(FormatSnapshotTipWithLines(p.jdn, p.amount,
+                                                BreakdownAt(context_.store.ledger.AssetList, p.jdn, p.amount)));
 }
 
 QString MiniChart::AccessibleSummaryText() const {

@@ -2,6 +2,7 @@
 
 #include "panels/dashboard/DashboardPainting.h"
 #include "ui/ToQString.h"
+#include "ui/ToolTips.h"
 
 #include <QPainter>
 
@@ -17,7 +18,13 @@ QString SummaryCardWidget::AccessibleSummaryName() const {
 }
 
 QString SummaryCardWidget::AccessibleSummaryText() const {
-    return ToQString(card_.value + u"、" + card_.sub);
+    const QString text = ToQString(card_.value + u"、" + card_.sub);
+    return detail_.isEmpty() ? text : text + QLatin1Char('\n') + detail_;
+}
+
+void SummaryCardWidget::SetDetail(const QString& detail) {
+    detail_ = detail;
+    setToolTip(MemoToolTip(detail.toStdU16String()).toString());
 }
 
 void SummaryCardWidget::paintEvent(QPaintEvent*) {

@@ -20,7 +20,12 @@ public:
 
     const CardText& Card() const { return card_; }
 
-    // The card's title names it; its figure and the line under it are its description.
+    // What the card tells besides what it paints (the current total's breakdown): its tooltip, and
+    // the lines after its description. Empty for nothing.
+    void SetDetail(const QString& detail);
+
+    // The card's title names it; its figure and the line under it, then its detail, are its
+    // description.
     QString AccessibleSummaryName() const override;
     QString AccessibleSummaryText() const override;
 
@@ -30,6 +35,7 @@ protected:
 private:
     const CardText& card_;
     const Fonts& fonts_;
+    QString detail_;
 };
 
 } // namespace kinvarlet

@@ -2,6 +2,7 @@
 
 #include "analytics/AmountText.h"
 #include "analytics/Calendar.h"
+#include "analytics/BreakdownText.h"
 #include "analytics/ChartTexts.h"
 #include "analytics/MonthEstimate.h"
 #include "panels/graph/ChartPainting.h"
@@ -74,7 +75,7 @@ QString GChartLine::AccessibleItemText(int index) const {
         return {};
     }
     const AssetRecord& r = shown[static_cast<size_t>(index)];
-    return ToQString(FormatSnapshotTip(JulianDay(r.year, r.month, r.day), r.amount));
+    return ToQString(FormatSnapshotTipWithLines(JulianDay(r.year, r.month, r.day), r.amount, r.breakdown));
 }
 
 QRect GChartLine::AccessibleItemRect(int index) const {

@@ -4,6 +4,7 @@
 #include "panels/dashboard/DashboardLayout.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/dashboard/MiniChart.h"
+#include "panels/dashboard/SummaryCardWidget.h"
 #include "panels/graph/BarChartGeometry.h"
 #include "panels/graph/GraphCharts.h"
 #include "panels/graph/GraphPanel.h"
@@ -158,6 +159,55 @@ TEST_F(ToolTipTest, MemoCellsShowTheWholeMemo) {
     const QAbstractItemModel* incomes =
         app.Window().Panel(PanelIncomeInput)->findChild<QTableView*>(ControlName(IdIncomeHistory))->model();
     EXPECT_EQ(incomes->data(incomes->index(1, 3), Qt::ToolTipRole).toString(), u"業務委託"_s);
+}
+
+// A snapshot's breakdown shows wherever its total does, as the tooltip and as the description a
+// screen reader reads; the lists keep their columns.
+TEST_F(ToolTipTest, BreakdownShowsWhereverItsTotalDoes) {
+    std::vector<AssetRecord>& assets = app.Store().ledger.AssetList;
+    assets[0].breakdown = {{u"普通預金", 1250000}, {u"証券口座", 2050000}, {u"カード", -50000}};
+    assets[2].breakdown = {{u"<b>現金</b>", 3200000}};
+    app.Context().refreshers.RefreshAll();
+    const QString newest = u"普通預金　￥1,250,000\n証券口座　￥2,050,000\nカード　￥-50,000\n合計　￥3,250,000"_s;
+
+    const QAbstractItemModel* history =
+        app.Window().Panel(PanelAssetInput)->findChild<QTableView*>(ControlName(IdAssetHistory))->model();
+    EXPECT_EQ(history->columnCount(), 6);
+    EXPECT_EQ(history->data(history->index(0, 1), Qt::ToolTipRole).toString(), newest);
+    EXPECT_EQ(history->data(history->index(0, 1), Qt::AccessibleDescriptionRole).toString(), newest);
+    EXPECT_EQ(history->data(history->index(2, 1), Qt::ToolTipRole).toString(),
+              u"<p style=\"white-space:pre-wrap\">&lt;b&gt;現金&lt;/b&gt;　￥3,200,000\n合計　￥3,200,000</p>"_s)
+        << "an account name is shown as typed";
+    EXPECT_EQ(history->data(history->index(2, 1), Qt::AccessibleDescriptionRole).toString(),
+              u"<b>現金</b>　￥3,200,000\n合計　￥3,200,000"_s);
+    EXPECT_FALSE(history->data(history->index(1, 1), Qt::ToolTipRole).isValid()) << "no breakdown, no tooltip";
+    EXPECT_FALSE(history->data(history->index(0, 2), Qt::ToolTipRole).isValid()) << "only the total";
+
+    app.Window().ShowPanel(PanelGraphs);
+    auto* line = app.Window().findChild<GChartLine*>(ControlName(ControlIdOf(IdGraphChart0, GraphTab::AssetTrend)));
+    const QRect client = line->ClientRect();
+    const LineChartGeometry g = ComputeLineChart(assets, GraphPeriod::OneYear, client.width(), client.height());
+    ASSERT_EQ(g.points.size(), 4u);
+    EXPECT_EQ(HelpAt(line, client.topLeft() + g.points.back()), u"2026/04/03 ￥3,250,000\n"_s + newest);
+    EXPECT_EQ(line->AccessibleItemText(3), u"2026/04/03 ￥3,250,000\n"_s + newest);
+    EXPECT_EQ(HelpAt(line, client.topLeft() + g.points[2]), u"2026/02/15 ￥3,165,000"_s);
+
+    app.Window().ShowPanel(PanelDashboard);
+    auto* mini = app.Window().findChild<MiniChart*>(ControlName(IdMiniChart));
+    const MiniChartGeometry m = mini->CurrentGeometry();
+    ASSERT_EQ(m.marks.size(), 4u);
+    const QPoint last = mini->contentsRect().topLeft() + QPoint(m.marks[3].x, m.marks[3].y);
+    EXPECT_EQ(HelpAt(mini, last), u"2026/04/03 ￥3,250,000\n"_s + newest);
+
+    auto* total = app.Window().Dashboard()->findChild<SummaryCardWidget*>(ControlName(IdSummaryCard0));
+    EXPECT_EQ(HelpAt(total, total->rect().center()), newest);
+    EXPECT_EQ(total->AccessibleSummaryText(), u"￥3,250,000、最終入力：2026/04/03\n"_s + newest);
+
+    // Without a breakdown the card says only what it paints.
+    assets[0].breakdown.clear();
+    app.Context().refreshers.RefreshAll();
+    EXPECT_EQ(HelpAt(total, total->rect().center()), QString());
+    EXPECT_EQ(total->AccessibleSummaryText(), u"￥3,250,000、最終入力：2026/04/03"_s);
 }
 
 } // namespace
