@@ -186,23 +186,8 @@ std::optional<std::u16string_view> TakeUntil(std::u16string_view& text, char16_t
 // One line "YYYY/MM/DD,amount,memo" as the export writes it: the memo is quoted exactly when it
 // holds a comma, and nothing inside it is escaped.
 std::optional<AssetRecord> ReadSnapshot(std::u16string_view line) {
-    const auto date = TakeUntil(line, u',');
-    const auto amountField = date ? TakeUntil(line, u',') : std::nullopt;
-    if (!amountField) {
-        return std::nullopt;
-    }
-    std::u16string_view dateText = *date;
-    const auto yearField = TakeUntil(dateText, u'/');
-    const auto monthField = yearField ? TakeUntil(dateText, u'/') : std::nullopt;
-    if (!monthField) {
-        return std::nullopt;
-    }
-    const auto year = ReadNumber<int32_t>(*yearField, false);
-    const auto month = ReadNumber<int32_t>(*monthField, false);
-    const auto day = ReadNumber<int32_t>(dateText, false);
-    const auto amount = ReadNumber<int64_t>(*amountField, true);
-    if (!year || !month || !day || !amount || *year <= 0 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > 31) {
+    AssetRecord record;
+    if (!TakeDateAndAmount(line, record)) {
         return std::nullopt;
     }
     std::u16string_view memo = line;
@@ -212,18 +197,55 @@ std::optional<AssetRecord> ReadSnapshot(std::u16string_view line) {
         }
         memo = memo.substr(1, memo.size() - 2);
     }
-    AssetRecord record;
-    record.year = *year;
-    record.month = *month;
-    record.day = *day;
-    record.amount = *amount;
     record.memo.Assign(memo);
     return record;
 }
 
 } // namespace
 
+bool TakeDateAndAmount(std::u16string_view& line, AssetRecord& record) {
+    std::u16string_view rest = line;
+    const auto date = TakeUntil(rest, u',');
+    const auto amountField = date ? TakeUntil(rest, u',') : std::nullopt;
+    if (!amountField) {
+        return false;
+    }
+    std::u16string_view dateText = *date;
+    const auto yearField = TakeUntil(dateText, u'/');
+    const auto monthField = yearField ? TakeUntil(dateText, u'/') : std::nullopt;
+    if (!monthField) {
+        return false;
+    }
+    const auto year = ReadNumber<int32_t>(*yearField, false);
+    const auto month = ReadNumber<int32_t>(*monthField, false);
+    const auto day = ReadNumber<int32_t>(dateText, false);
+    const auto amount = ReadNumber<int64_t>(*amountField, true);
+    if (!year || !month || !day || !amount || *year <= 0 || *month < 1 || *month > 12 || *day < 1 ||
+        *day > 31) {
+        return false;
+    }
+    record.year = *year;
+    record.month = *month;
+    record.day = *day;
+    record.amount = *amount;
+    line = rest;
+    return true;
+}
+
+std::optional<int64_t> ReadCsvInteger(std::u16string_view field) {
+    return ReadNumber<int64_t>(field, true);
+}
+
 AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<AssetRecord>& list) {
+    return ReadCsvExportLines(path, AssetCsvHeader, [&list](std::u16string_view line) {
+        if (const auto record = ReadSnapshot(line)) {
+            list.push_back(*record);
+        }
+    });
+}
+
+AssetExportReading ReadCsvExportLines(const std::u16string& path, std::u16string_view header,
+                                      const std::function<void(std::u16string_view)>& line) {
     std::error_code ec;
     const std::filesystem::path file = ToFsPath(path);
     if (std::filesystem::is_directory(file, ec)) {
@@ -237,7 +259,7 @@ AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<As
     CrLfLines lines(in);
     std::string bytes;
     bool tooLong = false;
-    if (!decoder.Valid() || !lines.Next(bytes, tooLong) || tooLong || decoder.Decode(bytes) != AssetCsvHeader) {
+    if (!decoder.Valid() || !lines.Next(bytes, tooLong) || tooLong || decoder.Decode(bytes) != header) {
         return lines.Failed() ? AssetExportReading::Failed : AssetExportReading::NotAnExport;
     }
     while (lines.Next(bytes, tooLong)) {
@@ -245,9 +267,7 @@ AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<As
             continue;
         }
         if (const auto text = decoder.Decode(bytes)) {
-            if (const auto record = ReadSnapshot(*text)) {
-                list.push_back(*record);
-            }
+            line(*text);
         }
     }
     return lines.Failed() ? AssetExportReading::Failed : AssetExportReading::Read;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,5 +72,19 @@ enum class AssetExportReading {
 // double quotes when it holds a comma. Lines that are not such a snapshot with a valid date are
 // skipped.
 AssetExportReading ReadAssetExportCsv(const std::u16string& path, std::vector<AssetRecord>& list);
+
+// Reads a file that starts with the header line (code page 932, CR LF) as an export: every later
+// line, decoded, goes to line in file order; a line longer than any export writes, or one that
+// does not decode, is skipped. NotAnExport when the first line is not the header.
+AssetExportReading ReadCsvExportLines(const std::u16string& path, std::u16string_view header,
+                                      const std::function<void(std::u16string_view)>& line);
+
+// "YYYY/MM/DD,amount," at the front of an export's line: the date (year above 0, month 1-12, day
+// 1-31) and the amount go into record and are taken off the line. False when the line does not
+// start so.
+bool TakeDateAndAmount(std::u16string_view& line, AssetRecord& record);
+
+// A whole field of ASCII digits after an optional "-", within the 64-bit range.
+std::optional<int64_t> ReadCsvInteger(std::u16string_view field);
 
 } // namespace kinvarlet

@@ -1,7 +1,8 @@
 #include "store/Restore.h"
 
-#include "store/CsvExport.h"
 #include "store/Backup.h"
+#include "store/BreakdownCsv.h"
+#include "store/CsvExport.h"
 #include "store/DataStore.h"
 #include "store/FileIdentity.h"
 #include "store/LegacyCsv.h"
@@ -236,6 +237,13 @@ bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source, const 
         }
         break;
     case AssetExportReading::Read:
+        // The breakdown file the export wrote beside it gives the snapshots their lines again; a
+        // file of that name that cannot be read stops the restore rather than lose them unseen.
+        if (const std::filesystem::path beside = BreakdownCsvPath(ToFsPath(source));
+            std::filesystem::exists(beside) &&
+            ReadBreakdownCsv(Utf8ToUtf16(beside.string()), assets) == AssetExportReading::Failed) {
+            return false;
+        }
         break;
     }
     // A file without a single snapshot is not what the user meant to restore (another CSV file,

@@ -32,8 +32,9 @@ bool RestoreFromDatabaseFile(DataStore& store, const std::u16string& source, con
 bool ProvesRestorable(const std::u16string& source);
 
 // Replaces the asset list and the assets table by the snapshots of a CSV file, in the file's
-// order: the asset panel's own export (code page 932, recognised by its header line), else an old
-// CSV data file. The incomes are not touched. When the file cannot be read, holds no valid
+// order: the asset panel's own export (code page 932, recognised by its header line), with the
+// breakdowns of the breakdown file beside it when there is one (BreakdownCsvPath), else an old
+// CSV data file, which brings totals only. The incomes are not touched. When the file cannot be read, holds no valid
 // snapshot or the table cannot be written, the list and the table stay as they were.
 bool RestoreFromLegacyCsv(DataStore& store, const std::u16string& source, const BeforeRestoring& before = {});
 

@@ -7,6 +7,7 @@
 #include "panels/entry/RecordCommands.h"
 #include "store/CsvExport.h"
 #include "store/Breakdown.h"
+#include "store/BreakdownCsv.h"
 #include "store/DataStore.h"
 #include "ui/AppContext.h"
 #include "ui/Dialogs.h"
@@ -155,8 +156,16 @@ void AssetPanel::DeleteRecord(size_t i) {
 }
 
 void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs, const Clock& clock) {
-    RunCsvExport(owner, dialogs, clock, u"asset_export",
-                 [&list](const std::filesystem::path& file) { return WriteAssetsCsv(file, list); });
+    RunCsvExport(
+        owner, dialogs, clock, u"asset_export",
+        [&list](const std::filesystem::path& file) { return WriteAssetsCsv(file, list); },
+        [&list](const std::filesystem::path& file) -> std::optional<CsvCompanion> {
+            if (!HasBreakdowns(list)) {
+                return std::nullopt;
+            }
+            return CsvCompanion{BreakdownCsvPath(file),
+                                [&list](const std::filesystem::path& lines) { return WriteBreakdownCsv(lines, list); }};
+        });
 }
 
 void AssetPanel::ExportCsv() {

@@ -54,8 +54,9 @@ private:
     Breakdown formLines_;
 };
 
-// The export button: the save dialog (owned by owner), the asset list written as a CSV file, the
-// result message. The list is only read.
+// The export button: the save dialog (owned by owner), the asset list written as a CSV file, and
+// when a snapshot has a breakdown the breakdown file beside it (BreakdownCsvPath), the result
+// message. The list is only read.
 void ExportAssetsCsv(QWidget* owner, const std::vector<AssetRecord>& list, Dialogs& dialogs, const Clock& clock);
 
 // The asset panel's controls.
