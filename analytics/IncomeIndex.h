@@ -11,8 +11,8 @@
 
 namespace kinvarlet {
 
-// Wrapping sums of the incomes dated from..last and from..end, both inclusive; a range whose end
-// precedes its start sums to 0.
+// The incomes of one month, summed modulo 2^64: dated from day 1 to its last day, and from day 1
+// to its end day (0 when that precedes day 1).
 struct IncomeSums {
     int64_t toLast = 0;
     int64_t toEnd = 0;

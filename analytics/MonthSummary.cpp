@@ -39,6 +39,11 @@ MonthFrame FrameMonth(int32_t year, int32_t month, int32_t cutoffYmd) {
 
 } // namespace
 
+MonthDays MonthDaysOf(int32_t year, int32_t month, int32_t cutoffYmd) {
+    const MonthFrame f = FrameMonth(year, month, cutoffYmd);
+    return MonthDays{f.startYmd, f.lastYmd, f.endYmd};
+}
+
 int32_t MonthChangeEndYmd(int32_t year, int32_t month, int32_t cutoffYmd) {
     const MonthFrame f = FrameMonth(year, month, cutoffYmd);
     return f.effective < f.startYmd ? f.nextYmd : f.effective;
@@ -178,25 +183,47 @@ std::optional<MonthRange> RecordMonthSpan(const std::vector<AssetRecord>& assets
     return span;
 }
 
-std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
-                                          const std::vector<IncomeRecord>& incomes, MonthRange span) {
+namespace {
+
+// Every month of the span with the incomes summed by sumIncomes(i, from, last, end) for month
+// span.first + i.
+template <typename SumIncomes>
+std::vector<MonthSummary> SummarizeSpan(const std::vector<AssetRecord>& assets, MonthRange span,
+                                        const SumIncomes& sumIncomes) {
     std::vector<MonthSummary> series;
     if (span.last < span.first) {
         return series;
     }
-    if (span.last - span.first + 1 > MaxSeriesMonths) {
-        span.first = span.last - MaxSeriesMonths + 1;
-    }
     const int32_t cutoff = LatestAssetYmd(assets);
     const std::vector<AssetPoint> points = BuildAssetPoints(assets);
-    const IncomeIndex sumIncomes(incomes);
     const SnapshotCounts countSnapshots(assets);
     series.reserve(static_cast<size_t>(span.last - span.first + 1));
     for (int64_t i = span.first; i <= span.last; ++i) {
         const YearMonth m = MonthOfIndex(i);
-        series.push_back(Summarize(m.year, m.month, cutoff, points, sumIncomes, countSnapshots));
+        const auto sums = [&sumIncomes, offset = static_cast<size_t>(i - span.first)](
+                              int32_t from, int32_t last, int32_t end) { return sumIncomes(offset, from, last, end); };
+        series.push_back(Summarize(m.year, m.month, cutoff, points, sums, countSnapshots));
     }
     return series;
+}
+
+} // namespace
+
+std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
+                                          const std::vector<IncomeRecord>& incomes, MonthRange span) {
+    if (span.last - span.first + 1 > MaxSeriesMonths) {
+        span.first = span.last - MaxSeriesMonths + 1;
+    }
+    const IncomeIndex index(incomes);
+    return SummarizeSpan(assets, span, [&index](size_t, int32_t from, int32_t last, int32_t end) {
+        return index(from, last, end);
+    });
+}
+
+std::vector<MonthSummary> SummarizeMonthsWithIncomes(const std::vector<AssetRecord>& assets, MonthRange span,
+                                                     const std::function<IncomeSums(size_t)>& incomes) {
+    return SummarizeSpan(assets, span,
+                         [&incomes](size_t i, int32_t, int32_t, int32_t) { return incomes(i); });
 }
 
 std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& assets,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "analytics/IncomeIndex.h"
 #include "store/Ledger.h"
 #include "store/Records.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +44,16 @@ MonthSummary SummarizeMonth(const std::vector<AssetRecord>& assets, const std::v
 // cut-off, which has no change to show).
 int32_t MonthChangeEndYmd(int32_t year, int32_t month, int32_t cutoffYmd);
 
+// The days that frame a month for a cut-off, as SummarizeMonth sums its incomes over them: day 1,
+// the month's last day, and the last day counted (the cut-off when it lies before the next month,
+// so before day 1 for a month wholly after it).
+struct MonthDays {
+    int32_t startYmd = 0;
+    int32_t lastYmd = 0;
+    int32_t endYmd = 0;
+};
+MonthDays MonthDaysOf(int32_t year, int32_t month, int32_t cutoffYmd);
+
 // Longest series BuildMonthSeries returns: ten thousand years of months. Only records with
 // absurd years span more; the series then keeps the most recent months instead of exhausting
 // memory.
@@ -62,6 +74,12 @@ std::optional<MonthRange> RecordMonthSpan(const std::vector<AssetRecord>& assets
 // MaxSeriesMonths keeps its most recent months.
 std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
                                           const std::vector<IncomeRecord>& incomes, MonthRange span);
+
+// SummarizeMonths with each month's incomes summed by the caller: incomes(i) are those of month
+// span.first + i over its MonthDaysOf with LatestAssetYmd as cut-off. span holds at most
+// MaxSeriesMonths months.
+std::vector<MonthSummary> SummarizeMonthsWithIncomes(const std::vector<AssetRecord>& assets, MonthRange span,
+                                                     const std::function<IncomeSums(size_t)>& incomes);
 
 // Every month from the earliest to the latest month holding any record, oldest first, each
 // summarised with LatestAssetYmd as cut-off. lastMonths > 0 keeps only that many most recent

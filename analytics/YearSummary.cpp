@@ -75,6 +75,56 @@ YearSummary SummarizeYear(const std::vector<MonthFigures>& months, size_t first,
 
 } // namespace
 
+namespace {
+
+// Adds each income to the month whose days hold it, by category: to its whole-month sum when it
+// lies from day 1 to the last day, to its counted sum when it lies from day 1 to the end day. One
+// pass over the incomes; a month is found by binary search over the months' first days, which
+// rise with the months (packed dates only stop rising where absurd years wrap 32 bits: such a
+// span is summed range by range instead).
+void AddIncomes(const std::vector<IncomeRecord>& incomes, const std::vector<MonthDays>& days,
+                std::vector<MonthFigures>& months) {
+    const bool rising = std::adjacent_find(days.begin(), days.end(), [](const MonthDays& a, const MonthDays& b) {
+                            return a.lastYmd >= b.startYmd;
+                        }) == days.end();
+    if (!rising) {
+        for (int32_t c = 0; c < IncomeCategoryCount; ++c) {
+            const IncomeIndex index(incomes, c);
+            for (size_t i = 0; i < days.size(); ++i) {
+                const IncomeSums sums = index(days[i].startYmd, days[i].lastYmd, days[i].endYmd);
+                months[i].incomeTotal[static_cast<size_t>(c)] = sums.toLast;
+                months[i].incomeToEnd[static_cast<size_t>(c)] = sums.toEnd;
+            }
+        }
+        return;
+    }
+    std::vector<int32_t> starts;
+    starts.reserve(days.size());
+    for (const MonthDays& d : days) {
+        starts.push_back(d.startYmd);
+    }
+    size_t i = 0; // the month of the income before: incomes come in runs of one month
+    for (const IncomeRecord& r : incomes) {
+        const int32_t ymd = RecordYmd(r);
+        if (ymd < starts[i] || (i + 1 < starts.size() && ymd >= starts[i + 1])) {
+            const auto after = std::upper_bound(starts.begin(), starts.end(), ymd);
+            if (after == starts.begin()) {
+                continue; // before the first month
+            }
+            i = static_cast<size_t>(after - starts.begin()) - 1;
+        }
+        const size_t c = static_cast<size_t>(ShownCategory(r.category));
+        if (ymd <= days[i].lastYmd) {
+            months[i].incomeTotal[c] = Add64(months[i].incomeTotal[c], r.amount);
+        }
+        if (ymd <= days[i].endYmd) {
+            months[i].incomeToEnd[c] = Add64(months[i].incomeToEnd[c], r.amount);
+        }
+    }
+}
+
+} // namespace
+
 MonthlyEstimates BuildMonthlyEstimates(const std::vector<AssetRecord>& assets,
                                        const std::vector<IncomeRecord>& incomes, YearMonth through) {
     MonthlyEstimates estimates;
@@ -83,25 +133,28 @@ MonthlyEstimates BuildMonthlyEstimates(const std::vector<AssetRecord>& assets,
         return estimates;
     }
     range->last = std::max(range->last, MonthIndex(through.year, through.month));
-    estimates.cutoffYmd = LatestAssetYmd(assets);
-    const std::vector<MonthSummary> series = SummarizeMonths(assets, incomes, *range);
-
-    // Each category summed over the same dates as the month's own incomes.
-    std::vector<IncomeIndex> byCategory;
-    for (int32_t c = 0; c < IncomeCategoryCount; ++c) {
-        byCategory.emplace_back(incomes, c);
+    if (range->last - range->first + 1 > MaxSeriesMonths) {
+        range->first = range->last - MaxSeriesMonths + 1;
     }
-    estimates.months.reserve(series.size());
-    for (const MonthSummary& s : series) {
-        MonthFigures m;
-        m.summary = s;
-        const int32_t lastYmd = PackYmd(s.year, s.month, DaysInMonth(s.year, s.month));
-        for (size_t c = 0; c < byCategory.size(); ++c) {
-            const IncomeSums sums = byCategory[c](s.startYmd, lastYmd, s.endYmd);
-            m.incomeTotal[c] = sums.toLast;
-            m.incomeToEnd[c] = sums.toEnd;
-        }
-        estimates.months.push_back(m);
+    estimates.cutoffYmd = LatestAssetYmd(assets);
+    const size_t count = static_cast<size_t>(range->last - range->first + 1);
+    std::vector<MonthDays> days;
+    days.reserve(count);
+    for (int64_t i = range->first; i <= range->last; ++i) {
+        const YearMonth m = MonthOfIndex(i);
+        days.push_back(MonthDaysOf(m.year, m.month, estimates.cutoffYmd));
+    }
+    estimates.months.resize(count);
+    AddIncomes(incomes, days, estimates.months);
+
+    // The series the charts build, its incomes those just summed by category.
+    const std::vector<MonthSummary> series =
+        SummarizeMonthsWithIncomes(assets, *range, [&estimates](size_t i) {
+            const MonthFigures& m = estimates.months[i];
+            return IncomeSums{Total(m.incomeTotal), Total(m.incomeToEnd)};
+        });
+    for (size_t i = 0; i < count; ++i) {
+        estimates.months[i].summary = series[i];
     }
     return estimates;
 }

@@ -120,14 +120,9 @@ int64_t LiteralCategorySum(const std::vector<IncomeRecord>& incomes, int32_t cat
     return sum;
 }
 
-class YearsFromMonths : public ::testing::TestWithParam<LedgerShape> {};
-
-TEST_P(YearsFromMonths, EveryYearIsTheSumOfItsLiteralMonths) {
-    Generator gen(GetParam());
-    const std::vector<AssetRecord> assets = gen.Assets();
-    const std::vector<IncomeRecord> incomes = gen.Incomes();
-    const bool recent = GetParam().dates == Dates::Recent;
-    const YearMonth through = recent ? YearMonth{2025, 6} : YearMonth{1, 12};
+// The months against the literal series and every year against its twelve literal months.
+void CheckAgainstLiteralMonths(const std::vector<AssetRecord>& assets, const std::vector<IncomeRecord>& incomes,
+                               YearMonth through) {
     const MonthlyEstimates estimates = BuildMonthlyEstimates(assets, incomes, through);
     const int32_t cutoff = Literal::LatestAssetYmd(assets);
     EXPECT_EQ(estimates.cutoffYmd, cutoff);
@@ -223,6 +218,29 @@ TEST_P(YearsFromMonths, EveryYearIsTheSumOfItsLiteralMonths) {
             EXPECT_EQ(y.assetsAtEnd, 0);
         }
     }
+}
+
+class YearsFromMonths : public ::testing::TestWithParam<LedgerShape> {};
+
+TEST_P(YearsFromMonths, EveryYearIsTheSumOfItsLiteralMonths) {
+    Generator gen(GetParam());
+    const std::vector<AssetRecord> assets = gen.Assets();
+    const std::vector<IncomeRecord> incomes = gen.Incomes();
+    const bool recent = GetParam().dates == Dates::Recent;
+    CheckAgainstLiteralMonths(assets, incomes, recent ? YearMonth{2025, 6} : YearMonth{1, 12});
+}
+
+// Past year 214748 the packed dates wrap 32 bits and stop rising with the months: the incomes are
+// then summed range by range, to the same figures.
+TEST(YearSummaryTest, YearsWhosePackedDatesWrap) {
+    const Ledger ledger = LedgerOf({Asset(214748, 11, 20, 1000), Asset(214749, 2, 10, 4000)},
+                                   {Income(214748, 12, 5, 300, 0), Income(214749, 1, 5, 70, 1),
+                                    Income(214749, 2, 1, 9, 2)});
+    CheckAgainstLiteralMonths(ledger.AssetList, ledger.IncomeList, {214749, 3});
+    const MonthlyEstimates estimates = BuildMonthlyEstimates(ledger.AssetList, ledger.IncomeList, {214749, 3});
+    ASSERT_EQ(estimates.months.size(), 5u);
+    EXPECT_EQ(estimates.months[1].incomeTotal, (CategoryAmounts{300, 0, 0}));
+    EXPECT_EQ(estimates.months[2].incomeTotal, (CategoryAmounts{0, 70, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedLedgers, YearsFromMonths, ::testing::ValuesIn(GeneratedLedgerShapes()),
