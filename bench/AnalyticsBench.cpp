@@ -3,6 +3,7 @@
 
 #include "BenchData.h"
 #include "analytics/MonthSummary.h"
+#include "analytics/YearSummary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,18 @@ void BM_SummarizeMonth_Tenth(benchmark::State& state) {
     RunMonth(state, TenthBenchLedger());
 }
 
+// The year list's figures: every month from the first record to today's (the last record's
+// here), with their incomes by category, and the years added up from them.
+void BM_SummarizeYears_Large(benchmark::State& state) {
+    const Ledger& ledger = LargeBenchLedger();
+    for (auto _ : state) {
+        const MonthlyEstimates months = BuildMonthlyEstimates(ledger.AssetList, ledger.IncomeList, {2050, 6});
+        std::vector<YearSummary> years = SummarizeYears(months);
+        benchmark::DoNotOptimize(years.data());
+    }
+}
+
+BENCHMARK(BM_SummarizeYears_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMonthSeries_Large)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMonthSeries_Tenth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SummarizeMonth_Large)->Unit(benchmark::kMicrosecond);
