@@ -1,7 +1,6 @@
 #include "analytics/MonthlyCsv.h"
 
 #include "analytics/AsciiText.h"
-#include "analytics/Wrapping.h"
 #include "store/CsvExport.h"
 
 namespace kinvarlet {
@@ -17,12 +16,10 @@ std::u16string Number(int64_t value) {
 std::u16string MonthlyCsvLine(const MonthFigures& month) {
     const MonthSummary& s = month.summary;
     std::u16string line = FormatAscii("%04d/%02d", s.year, s.month);
-    int64_t total = 0;
     for (const int64_t amount : month.ShownIncome()) {
         line += u',' + Number(amount);
-        total = Wrapping::Add64(total, amount);
     }
-    line += u',' + Number(total);
+    line += u',' + Number(month.ShownIncomeTotal());
     if (!s.isComputable) {
         return line + u",,,,";
     }

@@ -27,6 +27,8 @@ struct MonthFigures {
     // The incomes a list or file shows for the month: up to the latest snapshot in its month, the
     // whole month's after it.
     const CategoryAmounts& ShownIncome() const { return IsAfterCutOff() ? incomeTotal : incomeToEnd; }
+    // Their sum, as the summary already holds it.
+    int64_t ShownIncomeTotal() const { return IsAfterCutOff() ? summary.incomeTotal : summary.incomeToEnd; }
 
     friend bool operator==(const MonthFigures&, const MonthFigures&) = default;
 };
