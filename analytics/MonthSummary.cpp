@@ -209,17 +209,6 @@ std::vector<MonthSummary> SummarizeSpan(const std::vector<AssetRecord>& assets, 
 
 } // namespace
 
-std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
-                                          const std::vector<IncomeRecord>& incomes, MonthRange span) {
-    if (span.last - span.first + 1 > MaxSeriesMonths) {
-        span.first = span.last - MaxSeriesMonths + 1;
-    }
-    const IncomeIndex index(incomes);
-    return SummarizeSpan(assets, span, [&index](size_t, int32_t from, int32_t last, int32_t end) {
-        return index(from, last, end);
-    });
-}
-
 std::vector<MonthSummary> SummarizeMonthsWithIncomes(const std::vector<AssetRecord>& assets, MonthRange span,
                                                      const std::function<IncomeSums(size_t)>& incomes) {
     return SummarizeSpan(assets, span,
@@ -235,7 +224,13 @@ std::vector<MonthSummary> BuildMonthSeries(const std::vector<AssetRecord>& asset
     if (lastMonths > 0 && span->last - span->first + 1 > lastMonths) {
         span->first = span->last - lastMonths + 1;
     }
-    return SummarizeMonths(assets, incomes, *span);
+    if (span->last - span->first + 1 > MaxSeriesMonths) {
+        span->first = span->last - MaxSeriesMonths + 1;
+    }
+    const IncomeIndex index(incomes);
+    return SummarizeSpan(assets, *span, [&index](size_t, int32_t from, int32_t last, int32_t end) {
+        return index(from, last, end);
+    });
 }
 
 } // namespace kinvarlet

@@ -69,15 +69,10 @@ struct MonthRange {
 std::optional<MonthRange> RecordMonthSpan(const std::vector<AssetRecord>& assets,
                                          const std::vector<IncomeRecord>& incomes);
 
-// Every month of the span, oldest first, each summarised with LatestAssetYmd as cut-off: the one
-// computation behind the charts' series, the year list and the monthly CSV. A span longer than
-// MaxSeriesMonths keeps its most recent months.
-std::vector<MonthSummary> SummarizeMonths(const std::vector<AssetRecord>& assets,
-                                          const std::vector<IncomeRecord>& incomes, MonthRange span);
-
-// SummarizeMonths with each month's incomes summed by the caller: incomes(i) are those of month
-// span.first + i over its MonthDaysOf with LatestAssetYmd as cut-off. span holds at most
-// MaxSeriesMonths months.
+// Every month of the span, oldest first, each summarised with LatestAssetYmd as cut-off as
+// BuildMonthSeries summarises it, with each month's incomes summed by the caller: incomes(i) are
+// those of month span.first + i over its MonthDaysOf with LatestAssetYmd as cut-off. span holds at
+// most MaxSeriesMonths months.
 std::vector<MonthSummary> SummarizeMonthsWithIncomes(const std::vector<AssetRecord>& assets, MonthRange span,
                                                      const std::function<IncomeSums(size_t)>& incomes);
 
