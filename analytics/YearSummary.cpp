@@ -73,10 +73,6 @@ YearSummary SummarizeYear(const std::vector<MonthFigures>& months, size_t first,
     return y;
 }
 
-} // namespace
-
-namespace {
-
 // Adds each income to the month whose days hold it, by category: to its whole-month sum when it
 // lies from day 1 to the last day, to its counted sum when it lies from day 1 to the end day. One
 // pass over the incomes; a month is found by binary search over the months' first days, which
