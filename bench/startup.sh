@@ -37,27 +37,14 @@ counts() { # size → "snapshots incomes"
 }
 
 # A per-user folder as a household's years of use leave it: the program's own first start makes the
-# database, then the rows are replaced by a ledger of the size, dated over the last 40 years, one memo
-# in ten filled. A first untimed start takes the day's safety copy, as any later start finds it.
+# database, then bench/fill-ledger.sh replaces the rows by a ledger of the size. A first untimed
+# start takes the day's safety copy, as any later start finds it.
 prepare() {
     local size=$1 folder=$work/$1
     read -r snapshots incomes < <(counts "$size")
     mkdir -p "$folder"
     APPDATA=$folder "$build/kinvarlet-shot" "$work/pictures-$size" >/dev/null 2>&1
-    sqlite3 "$folder/Kinvarlet/kinvarlet.db" <<SQL
-DELETE FROM assets;
-DELETE FROM incomes;
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < $snapshots - 1)
-INSERT INTO assets(ymd, amount, memo)
-SELECT CAST(strftime('%Y%m%d', 'now', '-' || (abs(random()) % 14600) || ' days') AS INTEGER),
-       abs(random()) % 500000000, CASE WHEN i % 10 = 0 THEN '年末の残高確認' ELSE '' END FROM n;
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < $incomes - 1)
-INSERT INTO incomes(ymd, amount, category, memo)
-SELECT CAST(strftime('%Y%m%d', 'now', '-' || (abs(random()) % 14600) || ' days') AS INTEGER),
-       1000 + abs(random()) % 1000000, abs(random()) % 3,
-       CASE WHEN i % 10 = 0 THEN '業務委託 ' || i ELSE '' END FROM n;
-VACUUM;
-SQL
+    "$here/bench/fill-ledger.sh" "$folder/Kinvarlet/kinvarlet.db" "$snapshots" "$incomes"
     APPDATA=$folder "$watch" --title Kinvarlet -- "$build/kinvarlet" >/dev/null 2>&1
 }
 
