@@ -3,6 +3,7 @@
 
 #include "support/EntryPanelDriver.h"
 #include "store/StoreTestSupport.h"
+#include "support/CsvExportChecks.h"
 #include "support/EntryTestUtil.h"
 #include "ui/OwnerButton.h"
 
@@ -35,17 +36,7 @@ TEST_F(AssetExportTest, AsksWhereWritesAndSaysSo) {
     ui.Click(ui.Export());
 
     ASSERT_EQ(Dialogs().FileDialogs().size(), 1u);
-    const FileDialogCall& call = Dialogs().FileDialogs()[0];
-    EXPECT_EQ(call.kind, FileDialogKind::Save);
-    EXPECT_EQ(call.request.owner, &panel);
-    EXPECT_TRUE(call.request.title.isEmpty());
-    EXPECT_EQ(call.request.defaultName, QStringLiteral("asset_export_20260403_091505.csv"));
-    EXPECT_EQ(call.request.filters,
-              (QList<FileFilter>{{QStringLiteral("CSV ファイル"), QStringLiteral("*.csv")},
-                                 {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}}));
-    EXPECT_EQ(call.request.defaultSuffix, QStringLiteral("csv"));
-    EXPECT_TRUE(call.request.overwritePrompt);
-    EXPECT_TRUE(call.request.pathMustExist);
+    ExpectCsvSaveDialog(Dialogs().FileDialogs()[0], &panel, QStringLiteral("asset_export_20260403_091505.csv"));
 
     EXPECT_EQ(ReadBytes(file), "\x93\xfa\x95\x74,\x91\x8d\x8e\x91\x8e\x59,\x83\x81\x83\x82\r\n"
                                "2026/04/03,3250000,\r\n"

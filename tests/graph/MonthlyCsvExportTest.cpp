@@ -3,6 +3,7 @@
 
 #include "panels/graph/GraphPanel.h"
 #include "store/StoreTestSupport.h"
+#include "support/CsvExportChecks.h"
 #include "support/TestApp.h"
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
@@ -65,17 +66,8 @@ TEST_F(MonthlyCsvExportTest, AsksWhereWritesEveryMonthAndSaysSo) {
 
     ASSERT_EQ(pc.dialogs.FileDialogs().size(), 1u);
     const FileDialogCall& call = pc.dialogs.FileDialogs()[0];
-    EXPECT_EQ(call.kind, FileDialogKind::Save);
-    EXPECT_EQ(call.request.owner, panel.get());
-    EXPECT_TRUE(call.request.title.isEmpty());
+    ExpectCsvSaveDialog(call, panel.get(), QStringLiteral("monthly_estimates_20260520.csv"));
     EXPECT_TRUE(call.request.folder.isEmpty()) << "the dialog opens where the last one was left";
-    EXPECT_EQ(call.request.defaultName, QStringLiteral("monthly_estimates_20260520.csv"));
-    EXPECT_EQ(call.request.filters,
-              (QList<FileFilter>{{QStringLiteral("CSV ファイル"), QStringLiteral("*.csv")},
-                                 {QStringLiteral("すべてのファイル"), QStringLiteral("*.*")}}));
-    EXPECT_EQ(call.request.defaultSuffix, QStringLiteral("csv"));
-    EXPECT_TRUE(call.request.overwritePrompt);
-    EXPECT_TRUE(call.request.pathMustExist);
 
     EXPECT_EQ(ReadBytes(file), ExpectedCsv);
     ASSERT_EQ(pc.dialogs.Messages().size(), 1u);
