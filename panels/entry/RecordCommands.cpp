@@ -4,6 +4,7 @@
 #include "ui/AppContext.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kinvarlet {
 
@@ -55,17 +56,10 @@ StepResult Removed(ChangeResult saved, size_t at) {
     return StepResult{saved, StepRow{at, false}};
 }
 
-} // namespace
-
-template <typename Record> RecordCommand<Record>::RecordCommand(EntryPanel& panel) : panel_(&panel) {}
-
-template <typename Record> DataStore& RecordCommand<Record>::Store() const {
-    return panel_->Context().store;
-}
-
-template <typename Record>
-std::optional<size_t> RecordCommand<Record>::Locate(size_t at, const Record& record) const {
-    const std::vector<Record>& list = ListChanges<Record>::List(Store());
+// The record expected at position at: there, or (should the list have moved under the history)
+// the first record of the same values; std::nullopt when it is gone.
+template <typename Record> std::optional<size_t> Locate(const DataStore& store, size_t at, const Record& record) {
+    const std::vector<Record>& list = ListChanges<Record>::List(store);
     if (at < list.size() && list[at] == record) {
         return at;
     }
@@ -74,6 +68,24 @@ std::optional<size_t> RecordCommand<Record>::Locate(size_t at, const Record& rec
         return std::nullopt;
     }
     return static_cast<size_t>(found - list.begin());
+}
+
+// The step that deletes the record expected at position at (a registration taken back, a
+// deletion made again); std::nullopt when the record is gone.
+template <typename Record> std::optional<StepResult> RemoveStep(DataStore& store, size_t at, const Record& record) {
+    const std::optional<size_t> i = Locate(store, at, record);
+    if (!i) {
+        return std::nullopt;
+    }
+    return Removed(ListChanges<Record>::Delete(store, *i), *i);
+}
+
+} // namespace
+
+template <typename Record> RecordCommand<Record>::RecordCommand(EntryPanel& panel) : panel_(&panel) {}
+
+template <typename Record> DataStore& RecordCommand<Record>::Store() const {
+    return panel_->Context().store;
 }
 
 template <typename Record> template <typename Change> void RecordCommand<Record>::Step(Change change) {
@@ -117,13 +129,7 @@ template <typename Record> void RegisterCommand<Record>::redo() {
 }
 
 template <typename Record> void RegisterCommand<Record>::undo() {
-    this->Step([this]() -> std::optional<StepResult> {
-        const std::optional<size_t> i = this->Locate(at_, record_);
-        if (!i) {
-            return std::nullopt;
-        }
-        return Removed(ListChanges<Record>::Delete(this->Store(), *i), *i);
-    });
+    this->Step([this] { return RemoveStep(this->Store(), at_, record_); });
 }
 
 template <typename Record>
@@ -137,7 +143,7 @@ UpdateCommand<Record>::UpdateCommand(EntryPanel& panel, size_t index, const Reco
 
 template <typename Record> void UpdateCommand<Record>::redo() {
     this->Step([this]() -> std::optional<StepResult> {
-        const std::optional<size_t> i = this->Locate(from_, before_);
+        const std::optional<size_t> i = Locate(this->Store(), from_, before_);
         if (!i) {
             return std::nullopt;
         }
@@ -149,7 +155,7 @@ template <typename Record> void UpdateCommand<Record>::redo() {
 
 template <typename Record> void UpdateCommand<Record>::undo() {
     this->Step([this]() -> std::optional<StepResult> {
-        const std::optional<size_t> i = this->Locate(at_, after_);
+        const std::optional<size_t> i = Locate(this->Store(), at_, after_);
         if (!i) {
             return std::nullopt;
         }
@@ -166,13 +172,7 @@ DeleteCommand<Record>::DeleteCommand(EntryPanel& panel, size_t index) : RecordCo
 }
 
 template <typename Record> void DeleteCommand<Record>::redo() {
-    this->Step([this]() -> std::optional<StepResult> {
-        const std::optional<size_t> i = this->Locate(from_, record_);
-        if (!i) {
-            return std::nullopt;
-        }
-        return Removed(ListChanges<Record>::Delete(this->Store(), *i), *i);
-    });
+    this->Step([this] { return RemoveStep(this->Store(), from_, record_); });
 }
 
 template <typename Record> void DeleteCommand<Record>::undo() {

@@ -12,7 +12,6 @@
 #include <QUndoCommand>
 
 #include <cstddef>
-#include <optional>
 
 namespace kinvarlet {
 
@@ -24,9 +23,6 @@ protected:
     explicit RecordCommand(EntryPanel& panel);
 
     DataStore& Store() const;
-    // The record expected at position at: there, or (should the list have moved under the
-    // history) the first record of the same values; std::nullopt when it is gone.
-    std::optional<size_t> Locate(size_t at, const Record& record) const;
     // Runs one step of the change. The first is the change the user just made; each later one
     // (an undo or a redo) first ends an edit in the panel and clears its find filter, and
     // afterwards shows the panel with the affected row. change gives the outcome and the row the
