@@ -18,7 +18,7 @@ ReportListModel::ReportListModel(std::span<const ReportColumn> columns, const Re
 void ReportListModel::Reset() {
     beginResetModel();
     folded_.clear();
-    if (filtered_) {
+    if (Filtered()) {
         Refilter();
     }
     endResetModel();
@@ -27,8 +27,7 @@ void ReportListModel::Reset() {
 void ReportListModel::SetFilter(const QString& query) {
     beginResetModel();
     words_ = FindWords(query);
-    filtered_ = !words_.isEmpty();
-    if (filtered_) {
+    if (Filtered()) {
         Refilter();
     } else {
         shown_.clear();
@@ -55,11 +54,11 @@ void ReportListModel::Refilter() {
 }
 
 size_t ReportListModel::SourceRow(int row) const {
-    return filtered_ ? shown_[static_cast<size_t>(row)] : static_cast<size_t>(row);
+    return Filtered() ? shown_[static_cast<size_t>(row)] : static_cast<size_t>(row);
 }
 
 std::optional<int> ReportListModel::ShownRow(size_t source) const {
-    if (!filtered_) {
+    if (!Filtered()) {
         return source < rows_.RowCount() ? std::optional<int>(static_cast<int>(source)) : std::nullopt;
     }
     const auto found = std::lower_bound(shown_.begin(), shown_.end(), source);
@@ -73,7 +72,7 @@ int ReportListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    const size_t n = filtered_ ? shown_.size() : rows_.RowCount();
+    const size_t n = Filtered() ? shown_.size() : rows_.RowCount();
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 

@@ -26,7 +26,6 @@ public:
     // query shows every row. Each row's text is folded once, on the first find after the rows
     // changed; each query after that only compares (one model reset).
     void SetFilter(const QString& query);
-    bool Filtered() const { return filtered_; }
     // The source's row shown in row (row < rowCount()).
     size_t SourceRow(int row) const;
     // The row that shows the source's row, if any.
@@ -44,11 +43,12 @@ public:
 private:
     QVariant Alignment(int column) const;
 
+    // Whether a find lets only some rows through: its query has a word.
+    bool Filtered() const { return !words_.isEmpty(); }
     void Refilter();
 
     std::vector<ReportColumn> columns_;
     const ReportRows& rows_;
-    bool filtered_ = false;
     QStringList words_;
     std::vector<QString> folded_;  // every row's search text folded, while a find needs them
     std::vector<size_t> shown_;    // while filtered: the source rows shown, in order
