@@ -19,16 +19,8 @@ using storetest::OtherConnection;
 using storetest::ReadBytes;
 using storetest::ReadLists;
 using storetest::U16;
+using storetest::WithLines;
 using storetest::WriteBytes;
-
-AssetRecord WithLines(AssetRecord record, const Breakdown& lines) {
-    record.amount = 0;
-    for (const BreakdownLine& line : lines) {
-        record.amount += line.amount;
-    }
-    record.breakdown = lines;
-    return record;
-}
 
 // Lines as the file holds them: code page 932, each ending in CR LF.
 std::string Cp932Lines(std::initializer_list<std::u16string_view> lines) {

@@ -22,20 +22,11 @@ using storetest::HouseholdIncomes;
 using storetest::OtherConnection;
 using storetest::ReadLists;
 using storetest::U16;
+using storetest::WithLines;
 using storetest::WriteBytes;
 using storetest::WriteLists;
 
 const Breakdown Accounts{{u"普通預金", 1200000}, {u"証券口座", 2300000}, {u"カード", -250000}};
-
-// A snapshot whose total is its lines' sum.
-AssetRecord WithLines(AssetRecord record, const Breakdown& lines) {
-    record.amount = 0;
-    for (const BreakdownLine& line : lines) {
-        record.amount += line.amount;
-    }
-    record.breakdown = lines;
-    return record;
-}
 
 // The lines a file holds, one text per line ("asset_id position account amount"), in order.
 std::vector<std::string> StoredLines(const std::filesystem::path& file) {

@@ -70,6 +70,16 @@ inline std::string FileOf(const DatabaseHandle& db) {
 using kinvarlet::Asset;
 using kinvarlet::Income;
 
+// A snapshot whose total is its lines' sum.
+inline AssetRecord WithLines(AssetRecord record, const Breakdown& lines) {
+    record.amount = 0;
+    for (const BreakdownLine& line : lines) {
+        record.amount += line.amount;
+    }
+    record.breakdown = lines;
+    return record;
+}
+
 // The table made to hold a list the test does not keep: the row ids go with the copy.
 inline bool WriteAssets(DatabaseHandle& db, std::vector<AssetRecord> list) {
     return WriteWholeTable(db, list);
