@@ -26,13 +26,8 @@ bool HasBreakdowns(const std::vector<AssetRecord>& list) {
 }
 
 std::u16string BreakdownCsvLine(const AssetRecord& snapshot, const BreakdownLine& line) {
-    std::u16string account = line.account;
-    if (account.find(u',') != std::u16string::npos) {
-        account = u'"' + account + u'"';
-    }
-    return FormatSlashDate(snapshot.year, snapshot.month, snapshot.day) + u',' +
-           Utf8ToUtf16(std::to_string(snapshot.amount)) + u',' + account + u',' +
-           Utf8ToUtf16(std::to_string(line.amount));
+    return CsvDateAndAmount(snapshot.year, snapshot.month, snapshot.day, snapshot.amount) +
+           QuotedIfComma(line.account) + u',' + Utf8ToUtf16(std::to_string(line.amount));
 }
 
 bool WriteBreakdownCsv(const std::filesystem::path& path, const std::vector<AssetRecord>& list) {
@@ -61,18 +56,12 @@ std::optional<BreakdownLine> ReadLine(std::u16string_view rest) {
     if (comma == std::u16string_view::npos) {
         return std::nullopt;
     }
-    std::u16string_view account = rest.substr(0, comma);
-    if (account.find(u',') != std::u16string_view::npos) {
-        if (account.size() < 2 || account.front() != u'"' || account.back() != u'"') {
-            return std::nullopt;
-        }
-        account = account.substr(1, account.size() - 2);
-    }
+    const std::optional<std::u16string_view> account = UnquotedField(rest.substr(0, comma));
     const std::optional<int64_t> amount = ReadCsvInteger(rest.substr(comma + 1));
-    if (!amount || !IsAccountName(account)) {
+    if (!account || !amount || !IsAccountName(*account)) {
         return std::nullopt;
     }
-    return BreakdownLine{std::u16string(account), *amount};
+    return BreakdownLine{std::u16string(*account), *amount};
 }
 
 // The lines of one snapshot's date and total that follow one another in the file.

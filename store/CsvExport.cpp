@@ -8,30 +8,34 @@
 
 namespace kinvarlet {
 
-namespace {
-
-// The memo as the last field: bare, or in one pair of double quotes when it holds a comma.
-std::u16string MemoField(const Memo& memo) {
-    const std::u16string_view text = memo.View();
+std::u16string QuotedIfComma(std::u16string_view text) {
     if (text.find(u',') == std::u16string_view::npos) {
         return std::u16string(text);
     }
     return u'"' + std::u16string(text) + u'"';
 }
 
-std::u16string DateAndAmount(int32_t year, int32_t month, int32_t day, int64_t amount) {
+std::optional<std::u16string_view> UnquotedField(std::u16string_view field) {
+    if (field.find(u',') == std::u16string_view::npos) {
+        return field;
+    }
+    if (field.size() < 2 || field.front() != u'"' || field.back() != u'"') {
+        return std::nullopt;
+    }
+    return field.substr(1, field.size() - 2);
+}
+
+std::u16string CsvDateAndAmount(int32_t year, int32_t month, int32_t day, int64_t amount) {
     return FormatSlashDate(year, month, day) + u',' + Utf8ToUtf16(std::to_string(amount)) + u',';
 }
 
-} // namespace
-
 std::u16string AssetCsvLine(const AssetRecord& record) {
-    return DateAndAmount(record.year, record.month, record.day, record.amount) + MemoField(record.memo);
+    return CsvDateAndAmount(record.year, record.month, record.day, record.amount) + QuotedIfComma(record.memo.View());
 }
 
 std::u16string IncomeCsvLine(const IncomeRecord& record) {
-    return DateAndAmount(record.year, record.month, record.day, record.amount) +
-           std::u16string(CategoryName(record.category)) + u',' + MemoField(record.memo);
+    return CsvDateAndAmount(record.year, record.month, record.day, record.amount) +
+           std::u16string(CategoryName(record.category)) + u',' + QuotedIfComma(record.memo.View());
 }
 
 std::u16string DefaultExportName(std::u16string_view prefix, const LocalTime& now) {
@@ -190,14 +194,11 @@ std::optional<AssetRecord> ReadSnapshot(std::u16string_view line) {
     if (!TakeDateAndAmount(line, record)) {
         return std::nullopt;
     }
-    std::u16string_view memo = line;
-    if (memo.find(u',') != std::u16string_view::npos) {
-        if (memo.size() < 2 || memo.front() != u'"' || memo.back() != u'"') {
-            return std::nullopt;
-        }
-        memo = memo.substr(1, memo.size() - 2);
+    const std::optional<std::u16string_view> memo = UnquotedField(line);
+    if (!memo) {
+        return std::nullopt;
     }
-    record.memo.Assign(memo);
+    record.memo.Assign(*memo);
     return record;
 }
 

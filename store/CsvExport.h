@@ -23,6 +23,15 @@ inline constexpr std::u16string_view IncomeCsvHeader = u"日付,金額,区分,�
 std::u16string AssetCsvLine(const AssetRecord& record);
 std::u16string IncomeCsvLine(const IncomeRecord& record);
 
+// A text field as the export writes it: bare, or in one pair of double quotes when it holds a
+// comma (nothing inside is escaped).
+std::u16string QuotedIfComma(std::u16string_view text);
+// The text of such a field when it is the whole rest of a line: nothing when it holds a comma
+// but is not in double quotes.
+std::optional<std::u16string_view> UnquotedField(std::u16string_view field);
+// "YYYY/MM/DD,amount," at the front of a line.
+std::u16string CsvDateAndAmount(int32_t year, int32_t month, int32_t day, int64_t amount);
+
 // The name the save dialog proposes: prefix + "_%04d%02d%02d_%02d%02d%02d.csv" of the moment.
 std::u16string DefaultExportName(std::u16string_view prefix, const LocalTime& now);
 
