@@ -95,12 +95,10 @@ bool ReadLine(sqlite3_stmt* stmt, BreakdownLine& line) {
 
 // Gives each snapshot of the list (matched by row id) its lines, in their order, where they are a
 // breakdown of its amount (IsBreakdownOf); lines that are not, and lines of a snapshot the list
-// does not hold, are left out. A file without the table has no breakdowns. False when the lines
-// cannot be read whole; the list's breakdowns are then empty.
+// does not hold, are left out. A file without the table has no breakdowns. The list is one just
+// loaded, its breakdowns empty. False when the lines cannot be read whole (the caller then drops
+// the list).
 bool AttachBreakdowns(DatabaseHandle& db, std::vector<AssetRecord>& list) {
-    for (AssetRecord& r : list) {
-        r.breakdown.clear();
-    }
     Statement lines(db.get(), BreakdownTable::Load);
     if (!lines) {
         return true; // no table (a read-only file of an earlier version): no breakdowns
@@ -128,9 +126,6 @@ bool AttachBreakdowns(DatabaseHandle& db, std::vector<AssetRecord>& list) {
             return true;
         }
         if (rc != SQLITE_ROW) {
-            for (AssetRecord& r : list) {
-                r.breakdown.clear();
-            }
             return false;
         }
         const int64_t id = sqlite3_column_int64(lines.get(), 0);
