@@ -133,6 +133,13 @@ StartupOpen OpenAtStart(DataStore& store, SoundnessCheck check = SoundnessCheck:
     return StartupOpen::Opened;
 }
 
+// Closes the file and drops the lists it gave: nothing of a file found damaged is written back.
+void DropOpenedData(DataStore& store) {
+    CloseDatabase(store.db);
+    store.ledger.AssetList.clear();
+    store.ledger.IncomeList.clear();
+}
+
 // A start on a damaged file: the most recent copy a restore would take is offered; on yes the
 // damaged file is kept beside a new one, into which the copy is restored through the restore's
 // own proven path. Anything that fails on the way puts the damaged file back as it was.
@@ -153,9 +160,7 @@ StartFailure RecoverDamaged(DataStore& store, const StartQuestions& questions) {
     if (OpenAtStart(store) == StartupOpen::Opened && RestoreFromDatabaseFile(store, copy->path)) {
         return StartFailure::None;
     }
-    CloseDatabase(store.db);
-    store.ledger.AssetList.clear();
-    store.ledger.IncomeList.clear();
+    DropOpenedData(store);
     MoveDamagedBack(path, kept);
     return StartFailure::CannotOpen;
 }
@@ -248,9 +253,7 @@ StartFailure FinishSoundnessCheck(DataStore& store, const StartQuestions& questi
         return StartFailure::None;
     }
     // Nothing of the unchecked file may be written back: the lists it gave are dropped with it.
-    CloseDatabase(store.db);
-    store.ledger.AssetList.clear();
-    store.ledger.IncomeList.clear();
+    DropOpenedData(store);
     StartFailure failure = StartFailure::CannotOpen;
     if (sound == StartupOpen::Damaged) {
         failure = RecoverDamaged(store, questions);
