@@ -12,9 +12,8 @@
 #include "support/TempAppData.h"
 #include "ui/QtDialogs.h"
 
-#include <QCoreApplication>
 #include <QString>
-#include <QThread>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -222,14 +221,9 @@ public:
     // day's copy made).
     bool ShowAndWaitForTheCheck(Application& app) {
         app.Window()->show();
-        for (int i = 0; i < 400; ++i) {
-            QCoreApplication::processEvents();
-            if (!dialogs.Messages().empty() || std::filesystem::exists(Copy("kinvarlet_daily_20260415.db"))) {
-                return true;
-            }
-            QThread::msleep(5);
-        }
-        return false;
+        return QTest::qWaitFor(
+            [&] { return !dialogs.Messages().empty() || std::filesystem::exists(Copy("kinvarlet_daily_20260415.db")); },
+            2000);
     }
 };
 
@@ -281,11 +275,7 @@ TEST(DeferredCheck, ASoundFileGetsTheDaysCopyRightAfterTheFirstPaint) {
     ASSERT_TRUE(app.Start(SoundnessCheck::Deferred));
     EXPECT_FALSE(std::filesystem::exists(today));
     app.Window()->show();
-    for (int i = 0; i < 400 && !std::filesystem::exists(today); ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(5);
-    }
-    EXPECT_TRUE(std::filesystem::exists(today));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(today); }, 2000));
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_TRUE(app.Window()->isVisible());
 }
