@@ -123,6 +123,12 @@ void GraphPanel::StepTab(int step) {
     next->setFocus(Qt::TabFocusReason);
 }
 
+GraphPanel::~GraphPanel() {
+    // The year list reads its rows from this panel's member: it goes first, before QWidget's
+    // destructor hides it (a shown list reads its rows while it is hidden).
+    delete yearList_;
+}
+
 void GraphPanel::LayoutChildren() {
     const GraphLayout layout = LayoutGraphPanel(width());
     for (size_t k = 0; k < tabButtons_.size(); ++k) {

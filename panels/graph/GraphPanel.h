@@ -29,6 +29,7 @@ class GraphPanel : public QWidget {
 
 public:
     GraphPanel(AppContext& context, QWidget* parent);
+    ~GraphPanel() override;
 
     // Places the children for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
