@@ -108,12 +108,49 @@ void BM_Shutdown_Growth(benchmark::State& state) {
     RunShutdown(state, RealisticBenchLedger(static_cast<int>(state.range(0))));
 }
 
+// The first switch of a run from the dashboard to another panel at the large size, as the user
+// waits for it: the panel shown with the keyboard focus in it, its views laid out and the window
+// painted. Each iteration starts the program anew (untimed) with its window shown.
+void BM_FirstSwitch_Large(benchmark::State& state) {
+    AppBench bench(LargeBenchLedger());
+    if (!bench.appData.Ok()) {
+        state.SkipWithError("setup failed");
+        return;
+    }
+    const int panel = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Application> app;
+        if (!bench.Start(state, app)) {
+            break;
+        }
+        MainWindow& window = *app->Window();
+        window.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.ShowPanel(panel);
+        LayOutAndPaint(window);
+        state.PauseTiming();
+        window.close();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_Startup_Large)->Unit(benchmark::kMillisecond)->Iterations(StartsPerRun);
 BENCHMARK(BM_Startup_Growth)
     ->ArgName("scale")
     ->Arg(1)
     ->Arg(10)
     ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(StartsPerRun);
+BENCHMARK(BM_FirstSwitch_Large)
+    ->ArgName("panel")
+    ->Arg(PanelAssetInput)
+    ->Arg(PanelIncomeInput)
+    ->Arg(PanelGraphs)
+    ->Arg(PanelSettings)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(StartsPerRun);
 BENCHMARK(BM_Shutdown_Large)->Unit(benchmark::kMillisecond)->Iterations(StartsPerRun);

@@ -36,16 +36,17 @@ ReportList::ReportList(QWidget* parent) : QTableView(parent) {
 }
 
 void ReportList::ShowRows(std::span<const ReportColumn> columns, const ReportRows& rows, int rowAir) {
-    model_ = new ReportListModel(columns, rows, this);
-    setModel(model_);
     QHeaderView* side = verticalHeader();
     side->hide();
     // Rows as tight as a classic report list's: a line of text and a little air, whatever the
-    // style's roomier default says.
+    // style's roomier default says. Set before the model comes, so that the header sizes its
+    // sections once, not once for the style's default and again for every row.
     const int rowHeight = fontMetrics().height() + rowAir;
     side->setSectionResizeMode(QHeaderView::Fixed);
     side->setMinimumSectionSize(rowHeight);
     side->setDefaultSectionSize(rowHeight);
+    model_ = new ReportListModel(columns, rows, this);
+    setModel(model_);
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
