@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
@@ -32,6 +33,13 @@ QToolButton* MonthButton(Qt::ArrowType arrow, const QString& name, QWidget* pare
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
+}
+
+void DatePicker::PrepareCalendar() {
+    if (calendarReady_) {
+        return;
+    }
+    calendarReady_ = true;
     // Only the popup reads in Japanese; the field's own text keeps its fixed format.
     QCalendarWidget* calendar = calendarWidget();
     calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -70,6 +78,11 @@ void DatePicker::OpenCalendar() {
     QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     mousePressEvent(&press);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    PrepareCalendar();
+    QDateEdit::mousePressEvent(event);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {

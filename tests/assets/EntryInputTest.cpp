@@ -57,8 +57,12 @@ TEST_F(EntryInputTest, CalendarIsJapaneseAndStartsOnSundayWhateverTheLocale) {
     {
         AssetPanel german(env.pc.context, nullptr);
         EntryPanelDriver driver(german);
+        // The calendar is made when it first drops down: open it as the user does.
+        QTest::keyClick(driver.Date(), Qt::Key_F4);
         QCalendarWidget* calendar = driver.Date()->calendarWidget();
         ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(calendar->isVisible());
+        calendar->window()->close();
         EXPECT_EQ(calendar->locale().language(), QLocale::Japanese);
         EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
         EXPECT_EQ(calendar->locale().monthName(4, QLocale::ShortFormat), u"4月"_s);

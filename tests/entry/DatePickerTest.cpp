@@ -66,6 +66,11 @@ TEST_F(DatePickerTest, AltDownAndF4OpenTheCalendarWhereArrowsMoveReturnPicksAndE
 TEST_F(DatePickerTest, CalendarHeaderReadsYearFirstAndFollowsTheMonth) {
     QDateEdit* field = ui.Date();
     field->setDate(QDate(2026, 4, 15));
+    // The calendar is made when it first drops down: open it as the user does.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F4);
+    ASSERT_NE(OpenPopup(), nullptr);
+    KeyInPopup(Qt::Key_Escape);
     QCalendarWidget* calendar = field->calendarWidget();
     calendar->setSelectedDate(QDate(2026, 4, 15));
     EXPECT_FALSE(calendar->isNavigationBarVisible());
