@@ -87,7 +87,6 @@ GraphPanel::GraphPanel(AppContext& context, QWidget* parent)
     csvButton_->setObjectName(ControlName(IdMonthlyCsvButton));
     csvButton_->hide();
     connect(csvButton_, &QAbstractButton::clicked, this, [this] { ExportMonthlyCsv(); });
-    RefreshYearList();
     ShowGraphTab();
 
     // Only while the focus is in the panel, so that the keys keep their meaning elsewhere.
@@ -155,6 +154,9 @@ void GraphPanel::ShowGraphTab() {
         charts_[k]->setVisible(shown);
     }
     const bool years = state_.currentGraphTab == GraphTab::YearSummary;
+    if (years && yearListStale_) {
+        RefreshYearList();
+    }
     yearList_->setVisible(years);
     csvButton_->setVisible(years);
 }
@@ -164,11 +166,17 @@ void GraphPanel::RefreshGraphPanel() {
     for (QWidget* chart : charts_) {
         chart->update();
     }
-    RefreshYearList();
+    // The year list is built when its tab is shown: the years are summed over the whole ledger.
+    if (state_.currentGraphTab == GraphTab::YearSummary) {
+        RefreshYearList();
+    } else {
+        yearListStale_ = true;
+    }
     update();
 }
 
 void GraphPanel::RefreshYearList() {
+    yearListStale_ = false;
     // The user reading an older year keeps it in view while the data change.
     const int top = yearList_->verticalScrollBar()->value();
     const int left = yearList_->horizontalScrollBar()->value();

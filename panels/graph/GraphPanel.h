@@ -34,7 +34,8 @@ public:
     // Places the children for the panel's current size; the main window calls it after every move.
     void LayoutChildren();
     // Every chart is drawn again from the Ledger, shown or not, the year list is built again where
-    // it was scrolled to, and the panel is drawn again.
+    // it was scrolled to (at once while its tab is the one shown, else when the tab is shown), and
+    // the panel is drawn again.
     void RefreshGraphPanel();
     // Shows the tab as a click on its button does (the picture tool walks through them); a value
     // that names no tab is ignored.
@@ -70,6 +71,8 @@ private:
     std::array<QComboBox*, ChartTabCount> periodCombos_{};
     std::array<QWidget*, ChartTabCount> charts_{};
     YearListRows yearRows_;
+    // The ledger changed since the year list was last built (it is built when its tab shows).
+    bool yearListStale_ = true;
     ReportList* yearList_ = nullptr;
     OwnerButton* csvButton_ = nullptr;
 };

@@ -229,6 +229,35 @@ TEST_F(YearTabTest, TheListFollowsTheLedgerWhereItWasScrolled) {
     EXPECT_EQ(Data(2, YearSpendingColumn, Qt::DisplayRole).toString(), u"￥87,346"_s);
 }
 
+// The list is built when its tab shows: the first time, and after changes made while another tab
+// or panel showed, it holds what a panel built afresh on the ledger holds.
+TEST_F(YearTabTest, TheListShownAgainHoldsTheLedgerChangedMeanwhile) {
+    const auto cells = [](ReportList& list) {
+        QStringList all;
+        const QAbstractItemModel& model = *list.model();
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < model.columnCount(); ++c) {
+                all << model.data(model.index(r, c)).toString() << model.data(model.index(r, c), Qt::ToolTipRole).toString();
+            }
+        }
+        return all;
+    };
+    panel->SelectTab(GraphTab::YearSummary);
+    ASSERT_EQ(List()->model()->rowCount(), 4);
+    panel->SelectTab(GraphTab::AssetTrend);
+    InsertIncomeSorted(pc.store.ledger, Income(2024, 2, 1, 1, 2));
+    InsertIncomeSorted(pc.store.ledger, Income(2019, 3, 1, 500, 0)); // a year before the first
+    panel->RefreshGraphPanel();
+    panel->SelectTab(GraphTab::YearSummary);
+
+    GraphPanel fresh(pc.context, nullptr);
+    fresh.SelectTab(GraphTab::YearSummary);
+    auto* freshList = fresh.findChild<ReportList*>(ControlName(IdYearList));
+    ASSERT_NE(freshList, nullptr);
+    ASSERT_EQ(List()->model()->rowCount(), 2026 - 2019 + 1);
+    EXPECT_EQ(cells(*List()), cells(*freshList));
+}
+
 // The four chart tabs look as before but for the new button, which covers the rule where it stands.
 TEST_F(YearTabTest, TheChartTabsChangeOnlyInTheTabRow) {
     const QRect button(504, 54, 120, 28);
