@@ -46,9 +46,9 @@ template <typename Record> std::optional<size_t> CountRows(DatabaseHandle& db) {
     return static_cast<size_t>(std::max<int64_t>(sqlite3_column_int64(count.get(), 0), 0));
 }
 
-// Reads every row of the table into the list, in the list's order, each record with its row id.
-// A step that fails part-way is not a complete table, so the list is emptied rather than left
-// half-filled.
+// Reads every row of the table into the list, in the list's order (newest date first, the larger
+// id first within a date), each record with its row id. A step that fails part-way is not a
+// complete table, so the list is emptied rather than left half-filled.
 template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>& list) {
     list.clear();
     if (!db) {
@@ -66,7 +66,7 @@ template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>
     for (;;) {
         const int rc = stmt.Step();
         if (rc == SQLITE_DONE) {
-            return true;
+            break;
         }
         Record& record = list.emplace_back();
         if (rc != SQLITE_ROW || !Table<Record>::Read(stmt.get(), 1, record)) {
@@ -75,6 +75,17 @@ template <typename Record> bool LoadList(DatabaseHandle& db, std::vector<Record>
         }
         record.rowId = sqlite3_column_int64(stmt.get(), 0);
     }
+    // The rows came newest id first. Sorting here, not in SQLite, spares the copy of every row
+    // into SQLite's sorter; a list entered in date order is found in order and not sorted at all.
+    const auto listOrder = [](const Record& a, const Record& b) {
+        const int32_t dateA = RecordYmd(a);
+        const int32_t dateB = RecordYmd(b);
+        return dateA != dateB ? dateA > dateB : a.rowId > b.rowId;
+    };
+    if (!std::is_sorted(list.begin(), list.end(), listOrder)) {
+        std::sort(list.begin(), list.end(), listOrder);
+    }
+    return true;
 }
 
 // One stored line as written: a text account and an integer amount. Anything else (a NULL, a

@@ -18,11 +18,10 @@ template <> struct Table<AssetRecord> {
     static constexpr const char* Name = "assets";
     static constexpr int ValueCount = 3;
     static constexpr const char* Count = "SELECT COUNT(*) FROM assets;";
-    // The list's order: newest first, and within a date the larger id first. One sort of a plain
-    // scan is cheaper than walking the date index, which seeks the table once for every row and
-    // still sorts the ids within each date.
-    static constexpr const char* Load = "SELECT id, ymd, amount, substr(memo, 1, 63) FROM assets NOT INDEXED "
-                                        "ORDER BY ymd DESC, id DESC;";
+    // The rows as the table keeps them, the newest id first: no sort in SQLite. The load puts them
+    // in the list's order (newest date first, the larger id first within a date), which records
+    // entered in date order already have.
+    static constexpr const char* Load = "SELECT id, ymd, amount, substr(memo, 1, 63) FROM assets ORDER BY id DESC;";
     static constexpr const char* Rows = "SELECT id, ymd, amount, substr(memo, 1, 63) FROM assets ORDER BY id;";
     // A NULL id lets the table choose the next one.
     static constexpr const char* Insert = "INSERT INTO assets(ymd, amount, memo, id) VALUES(?1, ?2, ?3, ?4);";
@@ -49,8 +48,8 @@ template <> struct Table<IncomeRecord> {
     static constexpr const char* Name = "incomes";
     static constexpr int ValueCount = 4;
     static constexpr const char* Count = "SELECT COUNT(*) FROM incomes;";
-    static constexpr const char* Load = "SELECT id, ymd, amount, category, substr(memo, 1, 63) FROM incomes "
-                                        "NOT INDEXED ORDER BY ymd DESC, id DESC;";
+    static constexpr const char* Load =
+        "SELECT id, ymd, amount, category, substr(memo, 1, 63) FROM incomes ORDER BY id DESC;";
     static constexpr const char* Rows =
         "SELECT id, ymd, amount, category, substr(memo, 1, 63) FROM incomes ORDER BY id;";
     static constexpr const char* Insert =

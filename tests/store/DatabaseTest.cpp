@@ -263,6 +263,25 @@ TEST_F(DatabaseTest, HugeMemoIsNotConvertedWhole) {
     EXPECT_EQ(incomes[0].memo.View(), std::u16string(63, u'0'));
 }
 
+// Rows whose ids do not follow their dates (entered late, or written by another program) load
+// newest date first, the larger id first within a date.
+TEST_F(DatabaseTest, RowsStoredOutOfDateOrderLoadNewestFirst) {
+    ASSERT_EQ(sqlite3_exec(db.get(),
+                           "INSERT INTO incomes(id, ymd, amount) VALUES(1, 20260410, 10), (2, 20240101, 20), "
+                           "(3, 20260410, 30), (4, 20990101, 40), (5, 20250615, 50), (6, 20240101, 60), "
+                           "(7, 20260411, 70);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::vector<IncomeRecord> incomes;
+    ASSERT_TRUE(LoadIncomes(db, incomes));
+    std::vector<int64_t> ids;
+    for (const IncomeRecord& r : incomes) {
+        ids.push_back(r.rowId);
+        EXPECT_EQ(r.amount, r.rowId * 10);
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{4, 7, 3, 1, 5, 6, 2}));
+}
+
 TEST(Database, FileOfAnotherProgramLoads) {
     TempDir dir;
     const auto file = dir.Path() / "other.db";
