@@ -33,7 +33,6 @@ FindBar::FindBar(const Fonts& fonts, QWidget* parent) : QWidget(parent) {
     field_->setFont(fonts.FontNormal);
     field_->setPlaceholderText(QStringLiteral("日付・金額・区分・メモで検索"));
     field_->setAccessibleName(QStringLiteral("検索"));
-    field_->setClearButtonEnabled(true);
     field_->installEventFilter(this);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("findCount"));
@@ -49,6 +48,13 @@ FindBar::FindBar(const Fonts& fonts, QWidget* parent) : QWidget(parent) {
     connect(field_, &QLineEdit::textChanged, this, &FindBar::QueryChanged);
     connect(field_, &QLineEdit::returnPressed, this, &FindBar::IntoList);
     hide();
+}
+
+void FindBar::showEvent(QShowEvent* event) {
+    // The clear button's icon is looked up in the icon theme: on the first opening, not with
+    // every entry panel at start-up.
+    field_->setClearButtonEnabled(true);
+    QWidget::showEvent(event);
 }
 
 void FindBar::SetCount(size_t shown, size_t total) {

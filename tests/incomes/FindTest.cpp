@@ -203,6 +203,7 @@ TEST_F(FindTest, BarTakesTheBottomOfTheListsPlace) {
     ui.ClickCell(1, 4);
     ASSERT_EQ(panel.EditIndex(), 1);
     panel.OpenFind();
+    EXPECT_TRUE(Field()->isClearButtonEnabled()) << "the field clears with one click";
     EXPECT_EQ(Bar()->geometry(), QRect(list.left(), list.bottom() + 1 - FindBar::Height, list.width(), FindBar::Height));
     EXPECT_EQ(ui.List()->geometry().bottom() + 1, Bar()->geometry().top());
     PressIn(Field(), Qt::Key_Escape);
