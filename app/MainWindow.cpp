@@ -64,20 +64,10 @@ MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context
     sidebar_->setGeometry(0, 0, SidebarWidth, clientHeight);
     connect(sidebar_, &AssetSidebar::PanelClicked, this, &MainWindow::ShowPanel);
 
-    // The panels, in this order, each hidden until shown; each fills its views while created.
+    // The dashboard, shown at once; every other panel is made when first shown (MakePanel), and
+    // fills its views from the data as they are then.
     dashboard_ = new DashboardPanel(context_, this);
-    dashboard_->hide();
-    assets_ = new AssetPanel(context_, this);
-    assets_->hide();
-    incomes_ = new IncomePanel(context_, this);
-    incomes_->hide();
-    graphs_ = new GraphPanel(context_, this);
-    graphs_->hide();
-    settings_ = new SettingsPanel(context_, this);
-    settings_->hide();
-    settings_->setGeometry(0, 0, 100, 100);
-    CreateSettingsButtons();
-    panels_ = {dashboard_, assets_, incomes_, graphs_, settings_};
+    panels_[PanelDashboard] = dashboard_;
     ConnectRefreshers();
     CreateShortcuts();
 
@@ -93,6 +83,54 @@ MainWindow::~MainWindow() {
     // name them.
     context_.refreshers = Refreshers{};
     context_.history.Clear();
+}
+
+void MainWindow::MakePanel(int index) {
+    if (panels_[static_cast<size_t>(index)] != nullptr) {
+        return;
+    }
+    QWidget* panel = nullptr;
+    switch (index) {
+    case PanelAssetInput:
+        panel = assets_ = new AssetPanel(context_, this);
+        break;
+    case PanelIncomeInput:
+        panel = incomes_ = new IncomePanel(context_, this);
+        break;
+    case PanelGraphs:
+        panel = graphs_ = new GraphPanel(context_, this);
+        break;
+    case PanelSettings:
+        panel = settings_ = new SettingsPanel(context_, this);
+        settings_->setGeometry(0, 0, 100, 100);
+        CreateSettingsButtons();
+        break;
+    default:
+        return;
+    }
+    panel->hide();
+    panels_[static_cast<size_t>(index)] = panel;
+    LayoutPanel(index);
+}
+
+AssetPanel* MainWindow::Assets() const {
+    const_cast<MainWindow*>(this)->MakePanel(PanelAssetInput);
+    return assets_;
+}
+
+IncomePanel* MainWindow::Incomes() const {
+    const_cast<MainWindow*>(this)->MakePanel(PanelIncomeInput);
+    return incomes_;
+}
+
+GraphPanel* MainWindow::Graphs() const {
+    const_cast<MainWindow*>(this)->MakePanel(PanelGraphs);
+    return graphs_;
+}
+
+SettingsPanel* MainWindow::Settings() const {
+    const_cast<MainWindow*>(this)->MakePanel(PanelSettings);
+    return settings_;
 }
 
 void MainWindow::CreateSettingsButtons() {
@@ -119,13 +157,30 @@ void MainWindow::CreateSettingsButtons() {
 
 void MainWindow::ConnectRefreshers() {
     Refreshers& r = context_.refreshers;
+    // A panel not made yet has nothing to follow: it reads the data when it is made.
     r.recentList = [this] { dashboard_->RefreshRecentList(); };
-    r.assetList = [this] { assets_->RefreshAssetList(); };
-    r.incomeList = [this] { incomes_->RefreshIncomeList(); };
-    r.graphPanel = [this] { graphs_->RefreshGraphPanel(); };
+    r.assetList = [this] {
+        if (assets_) {
+            assets_->RefreshAssetList();
+        }
+    };
+    r.incomeList = [this] {
+        if (incomes_) {
+            incomes_->RefreshIncomeList();
+        }
+    };
+    r.graphPanel = [this] {
+        if (graphs_) {
+            graphs_->RefreshGraphPanel();
+        }
+    };
     r.endEdits = [this] {
-        assets_->EndEdit();
-        incomes_->EndEdit();
+        if (assets_) {
+            assets_->EndEdit();
+        }
+        if (incomes_) {
+            incomes_->EndEdit();
+        }
     };
     r.showPanel = [this](QWidget* panel) {
         const auto found = std::find(panels_.begin(), panels_.end(), panel);
@@ -184,6 +239,7 @@ QWidget* MainWindow::Panel(int index) const {
     if (index < 0 || index >= PanelCount) {
         return nullptr;
     }
+    const_cast<MainWindow*>(this)->MakePanel(index);
     return panels_[static_cast<size_t>(index)];
 }
 
@@ -199,23 +255,41 @@ void MainWindow::ShowPanel(int index) {
 }
 
 void MainWindow::LayoutPanels(int width, int height) {
-    const int panelWidth = std::max(width - SidebarWidth, 1);
-    const QRect panelRect(SidebarWidth, 0, panelWidth, height);
+    clientSize_ = QSize(width, height);
     sidebar_->setGeometry(0, 0, SidebarWidth, height);
-
     // Hidden panels are laid out too, so that switching never needs a layout; their resize
     // events would only arrive once shown, hence the explicit calls.
-    dashboard_->setGeometry(panelRect);
-    dashboard_->LayoutChildren();
-    assets_->setGeometry(panelRect);
-    assets_->LayoutChildren();
-    incomes_->setGeometry(panelRect);
-    incomes_->LayoutChildren();
-    graphs_->setGeometry(panelRect);
-    graphs_->LayoutChildren();
+    for (int index = 0; index < PanelCount; ++index) {
+        LayoutPanel(index);
+    }
+}
 
-    settings_->setGeometry(panelRect);
-    settings_->LayoutChildren();
+void MainWindow::LayoutPanel(int index) {
+    QWidget* panel = panels_[static_cast<size_t>(index)];
+    if (panel == nullptr) {
+        return;
+    }
+    const QRect panelRect(SidebarWidth, 0, std::max(clientSize_.width() - SidebarWidth, 1), clientSize_.height());
+    panel->setGeometry(panelRect);
+    switch (index) {
+    case PanelDashboard:
+        dashboard_->LayoutChildren();
+        break;
+    case PanelAssetInput:
+        assets_->LayoutChildren();
+        break;
+    case PanelIncomeInput:
+        incomes_->LayoutChildren();
+        break;
+    case PanelGraphs:
+        graphs_->LayoutChildren();
+        break;
+    case PanelSettings:
+        settings_->LayoutChildren();
+        break;
+    default:
+        break;
+    }
 }
 
 bool MainWindow::event(QEvent* event) {

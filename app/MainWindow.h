@@ -49,12 +49,14 @@ public:
     void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
 
     AssetSidebar* Sidebar() const { return sidebar_; }
+    // The panels. The dashboard is made with the window; each other panel when it is first shown
+    // or asked for here.
     QWidget* Panel(int index) const;
     DashboardPanel* Dashboard() const { return dashboard_; }
-    AssetPanel* Assets() const { return assets_; }
-    IncomePanel* Incomes() const { return incomes_; }
-    GraphPanel* Graphs() const { return graphs_; }
-    SettingsPanel* Settings() const { return settings_; }
+    AssetPanel* Assets() const;
+    IncomePanel* Incomes() const;
+    GraphPanel* Graphs() const;
+    SettingsPanel* Settings() const;
 
 signals:
     // The user closed the window: the data are to be saved and closed.
@@ -66,6 +68,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Makes panel index, hidden and laid out for the window's size, unless it exists.
+    void MakePanel(int index);
+    // Places panel index, if made, for the client size of the last LayoutPanels.
+    void LayoutPanel(int index);
     void CreateSettingsButtons();
     void ConnectRefreshers();
     void CreateShortcuts();
@@ -82,13 +88,14 @@ private:
     GraphPanel* graphs_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     HelpWindow* help_ = nullptr;
-    std::array<QWidget*, PanelCount> panels_{};
+    std::array<QWidget*, PanelCount> panels_{}; // null for a panel not made yet
     int currentPanel_ = PanelDashboard;
     std::function<bool()> closeCheck_;
 
     // The window system's frame, once known, turns the outer sizes into client sizes.
     QMargins frameMargins_;
     QSize requestedClientSize_;
+    QSize clientSize_ = DefaultWindowSize; // the panels' area and the sidebar
     bool initialSizePending_ = true;
 };
 

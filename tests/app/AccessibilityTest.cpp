@@ -27,7 +27,13 @@ namespace {
 
 class AccessibilityTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(app.Start()); }
+    void SetUp() override {
+        ASSERT_TRUE(app.Start());
+        // Every panel made, as after a visit to each (the window makes them when first shown).
+        for (int i = 0; i < PanelCount; ++i) {
+            ASSERT_NE(app.Window().Panel(i), nullptr);
+        }
+    }
 
     QAccessibleInterface* Of(const QString& objectName) {
         QWidget* widget = app.Window().findChild<QWidget*>(objectName);

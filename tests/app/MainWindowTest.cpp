@@ -3,6 +3,7 @@
 #include "panels/assets/AssetPanel.h"
 #include "panels/dashboard/DashboardPanel.h"
 #include "panels/graph/GraphPanel.h"
+#include "panels/graph/YearList.h"
 #include "panels/incomes/IncomePanel.h"
 #include "panels/settings/SettingsPanel.h"
 #include "support/EntryPanelDriver.h"
@@ -12,6 +13,7 @@
 #include "ui/ControlName.h"
 #include "ui/OwnerButton.h"
 #include "ui/ReportList.h"
+#include "ui/ReportListModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -296,17 +298,75 @@ TEST_F(MainWindowTest, NoListShowsAFocusFrameAtStartUp) {
     Window().show();
     Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    const QList<ReportList*> lists = Window().findChildren<ReportList*>();
-    ASSERT_EQ(lists.size(), 4);
     // The dashboard's list is the first control that takes the focus.
-    EXPECT_TRUE(lists.contains(qobject_cast<ReportList*>(QApplication::focusWidget())));
+    EXPECT_TRUE(Window().findChildren<ReportList*>().contains(qobject_cast<ReportList*>(QApplication::focusWidget())));
+    // Each panel's lists as it is first shown, and every list made so far after each switch.
     for (int i = 0; i < PanelCount; ++i) {
         Window().ShowPanel(i);
-        for (const ReportList* list : lists) {
+        for (const ReportList* list : Window().findChildren<ReportList*>()) {
             EXPECT_FALSE(list->currentIndex().isValid()) << list->objectName().toStdString();
             EXPECT_TRUE(list->FocusFrameRect().isEmpty()) << list->objectName().toStdString();
         }
     }
+    EXPECT_EQ(Window().findChildren<ReportList*>().size(), 4);
+}
+
+// Only the dashboard is made with the window: every other panel is made when it is first shown,
+// holding the data as they are then, and follows them from then on, shown or not.
+TEST_F(MainWindowTest, PanelsAreMadeWhenFirstShownWithTheDataAsTheyAreThen) {
+    EXPECT_TRUE(Window().findChildren<AssetPanel*>().isEmpty());
+    EXPECT_TRUE(Window().findChildren<IncomePanel*>().isEmpty());
+    EXPECT_TRUE(Window().findChildren<GraphPanel*>().isEmpty());
+    EXPECT_TRUE(Window().findChildren<SettingsPanel*>().isEmpty());
+
+    Window().show();
+    const size_t snapshots = app.Store().ledger.AssetList.size();
+    const int incomes = static_cast<int>(app.Store().ledger.IncomeList.size());
+    Window().ShowPanel(PanelAssetInput);
+    EntryPanelDriver assets(*Window().Assets());
+    assets.Enter(2026, 4, 3, u"3250000"_s);
+    ASSERT_EQ(app.Store().ledger.AssetList.size(), snapshots + 1);
+    EXPECT_TRUE(Window().findChildren<GraphPanel*>().isEmpty()) << "a change makes no panel";
+
+    const auto yearCells = [this] {
+        YearListRows fresh(app.Store().ledger);
+        fresh.Refresh(app.clock.Now());
+        QStringList cells;
+        for (size_t r = 0; r < fresh.RowCount(); ++r) {
+            for (int c = 0; c < static_cast<int>(YearListColumns.size()); ++c) {
+                cells << QString::fromStdU16String(fresh.CellText(r, c));
+            }
+        }
+        return cells;
+    };
+    const auto shownCells = [this] {
+        const QAbstractItemModel& model = *Window().Graphs()->YearList()->model();
+        QStringList cells;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < model.columnCount(); ++c) {
+                cells << model.data(model.index(r, c)).toString();
+            }
+        }
+        return cells;
+    };
+    // Made after the change: the graph panel's year list holds it.
+    Window().ShowPanel(PanelGraphs);
+    Window().Graphs()->SelectTab(GraphTab::YearSummary);
+    ASSERT_FALSE(yearCells().isEmpty());
+    EXPECT_EQ(shownCells(), yearCells());
+
+    // A change made while the made panel is hidden reaches it too.
+    Window().ShowPanel(PanelAssetInput);
+    assets.Enter(2026, 4, 10, u"3300000"_s);
+    ASSERT_EQ(app.Store().ledger.AssetList.size(), snapshots + 2);
+    const QStringList afterSecond = yearCells();
+    Window().ShowPanel(PanelGraphs);
+    EXPECT_EQ(shownCells(), afterSecond);
+
+    // The income panel, made last, lists what the ledger holds; the asset panel both snapshots.
+    Window().ShowPanel(PanelIncomeInput);
+    EXPECT_EQ(EntryPanelDriver(*Window().Incomes()).Rows(), incomes);
+    EXPECT_EQ(assets.Rows(), static_cast<int>(snapshots) + 2);
 }
 
 TEST_F(MainWindowTest, EveryPanelPaintsItsBackgroundAndHeader) {
