@@ -52,7 +52,8 @@ void BM_RefreshAssetList(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAssetList)->ArgName("snapshots")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The program started on a database holding the ledger, its window shown on one entry panel.
+// The program started on a database holding the ledger, its window shown on one entry panel,
+// every panel made.
 class EntryScene {
 public:
     EntryScene(const Ledger& ledger, int panelIndex) : appData_(ledger), app_(dialogs_, clock_) {
@@ -60,6 +61,10 @@ public:
             return;
         }
         MainWindow& window = *app_.Window();
+        // Every panel made, as after a visit to each: every change then refreshes them all.
+        for (int i = 0; i < PanelCount; ++i) {
+            window.Panel(i);
+        }
         window.show();
         window.ShowPanel(panelIndex);
         panel_ = panelIndex == PanelAssetInput ? static_cast<EntryPanel*>(window.Assets())
