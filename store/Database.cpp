@@ -288,6 +288,10 @@ bool OpenDatabaseFile(DatabaseHandle& db, const std::u16string& path) {
         return false;
     }
     db.reset(opened);
+    // The lists live in memory once loaded, and a change writes a row or two: a small page cache
+    // (256 KiB instead of SQLite's 2 MiB) serves that, and keeps the load and the check of a large
+    // file from holding megabytes of pages for the rest of the run.
+    ExecSql(db, "PRAGMA cache_size=-256;");
     return true;
 }
 
