@@ -114,22 +114,22 @@ void MainWindow::MakePanel(int index) {
 }
 
 AssetPanel* MainWindow::Assets() const {
-    const_cast<MainWindow*>(this)->MakePanel(PanelAssetInput);
+    Panel(PanelAssetInput); // made now if it was not yet
     return assets_;
 }
 
 IncomePanel* MainWindow::Incomes() const {
-    const_cast<MainWindow*>(this)->MakePanel(PanelIncomeInput);
+    Panel(PanelIncomeInput); // made now if it was not yet
     return incomes_;
 }
 
 GraphPanel* MainWindow::Graphs() const {
-    const_cast<MainWindow*>(this)->MakePanel(PanelGraphs);
+    Panel(PanelGraphs); // made now if it was not yet
     return graphs_;
 }
 
 SettingsPanel* MainWindow::Settings() const {
-    const_cast<MainWindow*>(this)->MakePanel(PanelSettings);
+    Panel(PanelSettings); // made now if it was not yet
     return settings_;
 }
 
