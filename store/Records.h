@@ -127,11 +127,12 @@ inline constexpr std::u16string_view CategoryName(int32_t category) {
 
 // One income received on one day. category: 0 給与, 1 副収入, 2 その他.
 struct IncomeRecord {
+    // The four 32-bit fields first: no padding, 40 bytes a record.
     int32_t year = 0;
     int32_t month = 0;
     int32_t day = 0;
-    int64_t amount = 0; // whole yen
     int32_t category = 0;
+    int64_t amount = 0; // whole yen
     Memo memo;
     int64_t rowId = 0; // as in AssetRecord: not one of the values
 
@@ -142,6 +143,7 @@ struct IncomeRecord {
     // An income's row holds all its values.
     friend bool SameRowValues(const IncomeRecord& a, const IncomeRecord& b) { return a == b; }
 };
+static_assert(sizeof(void*) != 8 || sizeof(IncomeRecord) == 40, "an income record packs into 40 bytes");
 
 // The packed date: year*10000 + month*100 + day in signed 32-bit arithmetic (wrapping, as the
 // stored column does, rather than undefined for absurd years).

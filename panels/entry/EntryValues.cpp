@@ -15,7 +15,12 @@ AssetRecord ToAssetRecord(const EntryValues& values) {
 }
 
 IncomeRecord ToIncomeRecord(const EntryValues& values) {
-    return {values.year, values.month, values.day, values.amount, values.category, values.memo};
+    return {.year = values.year,
+            .month = values.month,
+            .day = values.day,
+            .category = values.category,
+            .amount = values.amount,
+            .memo = values.memo};
 }
 
 } // namespace kinvarlet

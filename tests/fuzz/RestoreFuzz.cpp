@@ -24,7 +24,7 @@ namespace {
 Ledger CurrentLedger() {
     Ledger ledger;
     ledger.AssetList = {{2026, 4, 1, 5230000, Memo(u"\u7D66\u6599\u65E5")}, {2026, 3, 1, 5100000, Memo(u"")}};
-    ledger.IncomeList = {{2026, 3, 25, 310000, 0, Memo(u"\u7D66\u4E0E")}};
+    ledger.IncomeList = {{.year = 2026, .month = 3, .day = 25, .amount = 310000, .memo = Memo(u"\u7D66\u4E0E")}};
     return ledger;
 }
 
