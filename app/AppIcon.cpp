@@ -2,6 +2,7 @@
 
 #include "ui/Theme.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -44,17 +45,44 @@ void PaintAppIcon(QPainter& painter, int size) {
     painter.restore();
 }
 
-QIcon AppIcon() {
-    QIcon icon;
-    for (int size : AppIconSizes) {
-        QPixmap pixmap(size, size);
+namespace {
+
+// The icon painted when a size of it is asked for: no pixmap is kept between the asks, and a size
+// outside the list is drawn for itself rather than scaled from another.
+class PaintedIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int size = std::min(rect.width(), rect.height());
+        painter->save();
+        painter->translate(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2);
+        PaintAppIcon(*painter, size);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        PaintAppIcon(painter, size);
-        painter.end();
-        icon.addPixmap(pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : AppIconSizes) {
+            sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine; }
+    QString key() const override { return QStringLiteral("KinvarletPaintedIcon"); }
+};
+
+} // namespace
+
+QIcon AppIcon() {
+    return QIcon(new PaintedIconEngine);
 }
 
 } // namespace kinvarlet

@@ -14,7 +14,7 @@ void PaintAppIcon(QPainter& painter, int size);
 // The sizes the icon is painted at, for the window and for the desktop's icon theme.
 inline constexpr int AppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-// The icon at every size of AppIconSizes, for the windows.
+// The icon for the windows, listing the sizes of AppIconSizes and painted when a size is asked for.
 QIcon AppIcon();
 
 } // namespace kinvarlet
