@@ -2,8 +2,7 @@
 
 #include "store/Utf.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -20,13 +19,33 @@ struct IniText {
     std::vector<std::string> lines; // without their line ends
 };
 
+// Plain C files, not C++ streams: a stream's first use sets up the standard library's locales,
+// half a megabyte of its pages for a file of a few lines read at every start.
 bool ReadAll(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bytes.clear();
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        bytes.append(buffer, got);
+    }
+    const bool ok = std::ferror(in) == 0;
+    std::fclose(in);
+    return ok;
+}
+
+bool WriteAll(const std::filesystem::path& path, std::string_view bytes) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    // fclose writes what is still buffered: a full disk often shows only there.
+    const bool closed = std::fclose(out) == 0;
+    return wrote && closed;
 }
 
 IniText Parse(std::string_view bytes) {
@@ -253,19 +272,10 @@ bool WriteIniString(const std::u16string& file, std::u16string_view section, std
 
     std::filesystem::path temp = path;
     temp += ".tmp";
-    {
-        std::ofstream stream(temp, std::ios::binary | std::ios::trunc);
-        if (!stream) {
-            return false;
-        }
-        stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-        stream.flush();
-        if (!stream) {
-            stream.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
+    if (!WriteAll(temp, out)) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return false;
     }
     std::error_code ec;
     // config.ini names where the data live, in the user's private folder: it is private too.
