@@ -1,16 +1,21 @@
 #include "store/IniFile.h"
 
+#include "OpenStore.h"
 #include "StoreTestSupport.h"
 #include "support/TempAppData.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+#include <set>
+#include <string>
 
 namespace kinvarlet {
 
 namespace {
 
+using storetest::FolderNames;
 using storetest::ReadBytes;
 using storetest::U16;
 using storetest::WriteBytes;
@@ -143,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedName{"SectionWithBracket", u"Other]x", u"A"},
                       RefusedName{"SectionWithBlank", u" Other", u"A"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A full disk shows only when the buffered bytes are written out at the close: the write fails,
+// config.ini keeps its bytes and no temporary file is left beside it.
+TEST(IniFile, WriteOntoAFullDiskFailsAndLeavesTheFileAsItWas) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    }
+    TempDir dir;
+    const std::filesystem::path file = dir.Path() / "config.ini";
+    const std::string before = "[Settings]\nSavePath=/old.db\n";
+    WriteBytes(file, before);
+    std::filesystem::create_symlink("/dev/full", dir.Path() / "config.ini.tmp");
+
+    EXPECT_FALSE(WriteIniString(U16(file), u"Settings", u"SavePath", u"/new.db"));
+    ASSERT_FALSE(std::filesystem::is_symlink(file)) << "the failed file was renamed over config.ini";
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(FolderNames(dir.Path()), std::set<std::string>{"config.ini"});
+}
 
 TEST(IniFile, WriteIntoMissingFolderFails) {
     TempDir dir;
