@@ -16,7 +16,6 @@
 #include "ui/ToQString.h"
 #include "ui/UndoKeys.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QResizeEvent>
@@ -45,11 +44,9 @@ QWidget* FirstFocusable(QWidget* panel) {
 MainWindow::MainWindow(AppContext& context) : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("KINVARLET"));
     setWindowTitle(QStringLiteral("Kinvarlet"));
-    // The program's start gives the application its icon, which every window shows; painting it
-    // again here is only for a window made without that start.
-    if (QApplication::windowIcon().isNull()) {
-        setWindowIcon(AppIcon());
-    }
+    // The same icon the program's start gives the application; it is painted only when the window
+    // system asks for a size, so giving it here too costs nothing.
+    setWindowIcon(AppIcon());
     // A plain widget would be a filler to assistive technology: it is the program's window.
     SetAccessibleRole(*this, QAccessible::Window);
     // Until the window system tells its frame, the client area takes the outer sizes.
